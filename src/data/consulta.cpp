@@ -1,0 +1,168 @@
+#include "consulta.h"
+
+#include "bancodados.h"
+#include "errodados.h"
+#include "textocampo.h"
+
+namespace dados {
+
+Consulta::Consulta(BancoDados &banco, const QString &tabela) : m_banco(&banco), m_def(&banco.tabela(tabela)) {}
+
+Consulta &Consulta::onde(const QString &campo, const QString &operador, const QString &valor)
+{
+    return ondeAlgum({Condicao{campo, operador, valor}});
+}
+
+Consulta &Consulta::ondeAlgum(const QVector<Condicao> &alternativas)
+{
+    for (const Condicao &c : alternativas) {
+        if (!m_def->campo(c.campo))
+            throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(c.campo, m_def->nome));
+        static const QStringList ops{QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
+                                     QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
+                                     QStringLiteral("comeca")};
+        if (!ops.contains(c.operador)) throw ErroDados(QStringLiteral("Operador '%1' inválido.").arg(c.operador));
+    }
+    m_condicoes.append(alternativas);
+    return *this;
+}
+
+Consulta &Consulta::ordenarPor(const QString &campos)
+{
+    m_ordem.clear();
+    for (const QString &parte : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QString nome = parte.trimmed();
+        bool desc = false;
+        if (nome.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)) {
+            desc = true;
+            nome = nome.left(nome.size() - 5).trimmed();
+        }
+        const DefCampo *c = m_def->campo(nome);
+        if (!c) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(nome, m_def->nome));
+        const QString col = c->tipo == TipoCampo::Decimal ? expressaoNumerica(citar(c->nome)) : citar(c->nome);
+        m_ordem.append(col + (desc ? QStringLiteral(" DESC") : QString()));
+    }
+    return *this;
+}
+
+void Consulta::limpar()
+{
+    fechar();
+    m_condicoes.clear();
+    m_ordem.clear();
+}
+
+QString Consulta::condicaoSql(const Condicao &c, QVector<QVariant> &params) const
+{
+    const DefCampo &campo = *m_def->campo(c.campo);
+    const QString col = citar(campo.nome);
+    if (c.operador == QLatin1String("comeca")) {
+        QString v = c.valor;
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        v.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        v.replace(QLatin1Char('_'), QLatin1String("\\_"));
+        params.append(v + QLatin1Char('%'));
+        return col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    }
+    QString erro;
+    if (campo.tipo == TipoCampo::Decimal) {
+        QVariant v = textoParaBanco(TipoCampo::Numero, c.valor, &erro);
+        if (!erro.isEmpty()) throw ErroDados(erro);
+        params.append(v);
+        return expressaoNumerica(col) + QLatin1Char(' ') + c.operador + QStringLiteral(" ?");
+    }
+    const QVariant v = textoParaBanco(campo.tipo, c.valor, &erro);
+    if (!erro.isEmpty()) throw ErroDados(erro);
+    params.append(v);
+    return col + QLatin1Char(' ') + c.operador + QStringLiteral(" ?");
+}
+
+QString Consulta::montarWhere(QVector<QVariant> &params) const
+{
+    if (m_condicoes.isEmpty()) return QString();
+    QStringList e;
+    for (const auto &alternativas : m_condicoes) {
+        QStringList ou;
+        for (const Condicao &c : alternativas) ou.append(condicaoSql(c, params));
+        e.append(QLatin1Char('(') + ou.join(QLatin1String(" OR ")) + QLatin1Char(')'));
+    }
+    return QStringLiteral(" WHERE ") + e.join(QLatin1String(" AND "));
+}
+
+void Consulta::abrir()
+{
+    fechar();
+    QVector<QVariant> params;
+    QStringList cols;
+    for (const DefCampo &c : m_def->campos) cols.append(citar(c.nome));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1String(", ")), citar(m_def->nome));
+    sql += montarWhere(params);
+    if (!m_ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m_ordem.join(QLatin1String(", "));
+    m_query = QSqlQuery(m_banco->conexao());
+    m_query.setForwardOnly(true);
+    if (!m_query.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
+    for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params[i]);
+    m_banco->executar(m_query);
+    m_aberta = true;
+    m_temLinha = false;
+}
+
+void Consulta::fechar()
+{
+    if (m_aberta) m_query.finish();
+    m_query = QSqlQuery();
+    m_aberta = false;
+    m_temLinha = false;
+}
+
+bool Consulta::proximo()
+{
+    if (!m_aberta) throw ErroDados(QStringLiteral("A consulta de %1 não está aberta.").arg(m_def->nome));
+    m_temLinha = m_query.next();
+    if (!m_temLinha) m_query.finish();
+    return m_temLinha;
+}
+
+QString Consulta::texto(const QString &campo) const
+{
+    const int i = m_def->indiceCampo(campo);
+    if (i < 0) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(campo, m_def->nome));
+    if (!m_temLinha) return QString(QLatin1String(""));
+    return bancoParaTexto(m_def->campos[i].tipo, m_query.value(i));
+}
+
+double Consulta::numero(const QString &campo) const
+{
+    QString t = texto(campo);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+QSqlQuery Consulta::executarAgregado(const QString &expressao, const QString &sufixo)
+{
+    QVector<QVariant> params;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(expressao, citar(m_def->nome)) + montarWhere(params) + sufixo;
+    QSqlQuery q(m_banco->conexao());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+    m_banco->executar(q);
+    q.next();
+    return q;
+}
+
+bool Consulta::vazia() { return !executarAgregado(QStringLiteral("1"), QStringLiteral(" LIMIT 1")).isValid(); }
+
+qint64 Consulta::contar() { return executarAgregado(QStringLiteral("COUNT(*)")).value(0).toLongLong(); }
+
+double Consulta::somar(const QString &campo)
+{
+    const DefCampo *c = m_def->campo(campo);
+    if (!c) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(campo, m_def->nome));
+    const QString col = citar(c->nome);
+    const QString expr = c->tipo == TipoCampo::Numero ? col : expressaoNumerica(col);
+    return executarAgregado(QStringLiteral("TOTAL(%1)").arg(expr)).value(0).toDouble();
+}
+
+}  // namespace dados

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "esquema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+namespace dados {
+
+class BancoDados;
+
+// Uma condição "campo operador valor". O valor vai sempre como parâmetro
+// ligado, na forma de texto das telas (datas "dd/mm/aaaa", valores "12,50");
+// datas comparam como datas e valores como números.
+struct Condicao {
+    QString campo;
+    QString operador;  // "=", "<>", "<", "<=", ">", ">=", "comeca" (prefixo)
+    QString valor;
+};
+
+// Consulta de uma tabela montada por partes (tabela, condições, ordem),
+// lida adiante em fluxo: a memória não cresce com o número de linhas.
+class Consulta {
+public:
+    Consulta(BancoDados &banco, const QString &tabela);
+
+    Consulta &onde(const QString &campo, const QString &operador, const QString &valor);
+    // (c1 OR c2 OR ...) como uma única condição do AND geral.
+    Consulta &ondeAlgum(const QVector<Condicao> &alternativas);
+    // "Data;Comanda" — um campo pode terminar em " desc".
+    Consulta &ordenarPor(const QString &campos);
+    void limpar();
+
+    void abrir();
+    void fechar();
+    bool aberta() const { return m_aberta; }
+    bool proximo();  // avança para a próxima linha; false no fim
+    QString texto(const QString &campo) const;
+    double numero(const QString &campo) const;  // campo decimal ou numérico como número
+
+    bool vazia();
+    qint64 contar();
+    double somar(const QString &campo);
+
+    const DefTabela &def() const { return *m_def; }
+
+private:
+    QString montarWhere(QVector<QVariant> &params) const;
+    QString condicaoSql(const Condicao &c, QVector<QVariant> &params) const;
+    QSqlQuery executarAgregado(const QString &expressao, const QString &sufixo = QString());
+
+    BancoDados *m_banco;
+    const DefTabela *m_def;
+    QVector<QVector<Condicao>> m_condicoes;  // cada item: alternativas ligadas por OR
+    QStringList m_ordem;
+    QSqlQuery m_query;
+    bool m_aberta = false;
+    bool m_temLinha = false;
+};
+
+}  // namespace dados

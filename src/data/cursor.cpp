@@ -1,0 +1,495 @@
+#include "cursor.h"
+
+#include "bancodados.h"
+#include "errodados.h"
+#include "textocampo.h"
+
+namespace dados {
+
+namespace {
+constexpr int kLoteMaximo = 1024;
+
+// "(?, ?, ?)"
+QString marcas(int n)
+{
+    return QLatin1Char('(') + QStringList(n, QStringLiteral("?")).join(QLatin1String(", ")) + QLatin1Char(')');
+}
+}  // namespace
+
+Cursor::Cursor(BancoDados &banco, const QString &tabela)
+    : m_banco(&banco), m_def(&banco.tabela(tabela))
+{
+    for (const QString &c : m_def->chave) m_ordem.append(m_def->indiceCampo(c));
+    m_banco->registrar(this);
+}
+
+Cursor::~Cursor()
+{
+    if (m_banco) {
+        liberarTrava();
+        m_banco->desregistrar(this);
+    }
+}
+
+void Cursor::desligarDoBanco()
+{
+    liberarTrava();
+    m_banco = nullptr;
+    m_estado = Estado::Fechado;
+}
+
+void Cursor::exigirAberto() const
+{
+    if (!m_banco) throw ErroDados(QStringLiteral("O banco de dados foi fechado."));
+    if (m_estado == Estado::Fechado)
+        throw ErroDados(QStringLiteral("A tabela %1 não está aberta.").arg(m_def->nome));
+}
+
+int Cursor::campoObrigatorio(const QString &nome) const
+{
+    const int i = m_def->indiceCampo(nome);
+    if (i < 0) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(nome, m_def->nome));
+    return i;
+}
+
+void Cursor::abrir()
+{
+    if (!m_banco) throw ErroDados(QStringLiteral("O banco de dados foi fechado."));
+    if (m_estado == Estado::Inserindo || m_estado == Estado::Editando) cancelar();
+    m_estado = Estado::Navegando;
+    m_tamLote = 16;
+    primeiro();
+}
+
+void Cursor::fechar()
+{
+    liberarTrava();
+    m_estado = Estado::Fechado;
+    semRegistro();
+    m_buffer.clear();
+}
+
+bool Cursor::definirOrdem(const QString &campos)
+{
+    const QStringList nomes = m_def->resolverOrdem(campos);
+    if (nomes.isEmpty()) return false;
+    m_ordem.clear();
+    for (const QString &c : nomes) m_ordem.append(m_def->indiceCampo(c));
+    if (aberto()) primeiro();
+    return true;
+}
+
+bool Cursor::definirIndice(const QString &nome)
+{
+    const QStringList campos = m_def->resolverIndice(nome);
+    if (campos.isEmpty()) return false;
+    return definirOrdem(campos.join(QLatin1Char(';')));
+}
+
+QStringList Cursor::ordem() const
+{
+    QStringList r;
+    for (int i : m_ordem) r.append(m_def->campos[i].nome);
+    return r;
+}
+
+QString Cursor::colunasSelect() const
+{
+    QString s = QStringLiteral("rowid");
+    for (const DefCampo &c : m_def->campos) s += QLatin1String(", ") + citar(c.nome);
+    return s;
+}
+
+QString Cursor::clausulaOrdem(bool inversa) const
+{
+    const QString sufixo = inversa ? QStringLiteral(" DESC") : QString();
+    QStringList partes;
+    for (int i : m_ordem) partes.append(citar(m_def->campos[i].nome) + sufixo);
+    partes.append(QStringLiteral("rowid") + sufixo);
+    return partes.join(QLatin1String(", "));
+}
+
+// Os n primeiros campos da ordem (n = tamanho da ordem + 1 inclui o rowid).
+QString Cursor::tuplaOrdem(int n) const
+{
+    QStringList partes;
+    for (int k = 0; k < n && k < m_ordem.size(); ++k) partes.append(citar(m_def->campos[m_ordem[k]].nome));
+    if (n > m_ordem.size()) partes.append(QStringLiteral("rowid"));
+    return QLatin1Char('(') + partes.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+QVector<QVariant> Cursor::chaveDe(const Linha &l) const
+{
+    QVector<QVariant> k;
+    for (int i : m_ordem) k.append(l.valores[i]);
+    k.append(l.id);
+    return k;
+}
+
+QVector<Cursor::Linha> Cursor::buscar(const QString &where, const QVector<QVariant> &params, bool inversa,
+                                      int limite) const
+{
+    // Um único arg(): nomes como "50%1" não podem ser tomados por marcadores.
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
+                            .arg(colunasSelect(), citar(m_def->nome), where, clausulaOrdem(inversa),
+                                 QString::number(limite));
+    QSqlQuery &q = m_banco->preparada(sql);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+    m_banco->executar(q);
+    QVector<Linha> r;
+    const int n = m_def->campos.size();
+    while (q.next()) {
+        Linha l;
+        l.id = q.value(0).toLongLong();
+        l.valores.resize(n);
+        for (int i = 0; i < n; ++i) l.valores[i] = q.value(i + 1);
+        r.append(std::move(l));
+    }
+    q.finish();
+    return r;
+}
+
+void Cursor::semRegistro()
+{
+    m_id = -1;
+    m_valores.clear();
+    m_lote.clear();
+    m_posLote = 0;
+    m_fim = true;
+    m_inicio = true;
+}
+
+bool Cursor::posicionar(const QVector<Linha> &r)
+{
+    if (r.isEmpty()) return false;
+    m_lote = r;
+    m_posLote = 0;
+    m_id = r[0].id;
+    m_valores = r[0].valores;
+    return true;
+}
+
+bool Cursor::primeiro()
+{
+    exigirAberto();
+    m_tamLote = 16;
+    if (!posicionar(buscar(QStringLiteral("1"), {}, false, m_tamLote))) {
+        semRegistro();
+        return false;
+    }
+    m_inicio = true;
+    m_fim = false;
+    return true;
+}
+
+bool Cursor::ultimo()
+{
+    exigirAberto();
+    if (!posicionar(buscar(QStringLiteral("1"), {}, true, 1))) {
+        semRegistro();
+        return false;
+    }
+    m_inicio = false;
+    m_fim = true;
+    return true;
+}
+
+bool Cursor::proximo()
+{
+    exigirAberto();
+    if (!temRegistro()) {
+        m_fim = true;
+        return false;
+    }
+    if (m_posLote + 1 < m_lote.size()) {
+        ++m_posLote;
+    } else {
+        const Linha atual{m_id, m_valores};
+        const QVector<Linha> r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" > ") +
+                                            marcas(m_ordem.size() + 1),
+                                        chaveDe(atual), false, m_tamLote);
+        if (r.isEmpty()) {
+            m_fim = true;
+            return false;
+        }
+        m_tamLote = qMin(m_tamLote * 2, kLoteMaximo);
+        m_lote = r;
+        m_posLote = 0;
+    }
+    m_id = m_lote[m_posLote].id;
+    m_valores = m_lote[m_posLote].valores;
+    m_fim = false;
+    m_inicio = false;
+    return true;
+}
+
+bool Cursor::anterior()
+{
+    exigirAberto();
+    if (!temRegistro()) {
+        m_inicio = true;
+        return false;
+    }
+    const Linha atual{m_id, m_valores};
+    const QVector<Linha> r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" < ") + marcas(m_ordem.size() + 1),
+                                    chaveDe(atual), true, 1);
+    if (!posicionar(r)) {
+        m_inicio = true;
+        return false;
+    }
+    m_tamLote = 16;
+    m_inicio = false;
+    m_fim = false;
+    return true;
+}
+
+qint64 Cursor::contar() const
+{
+    exigirAberto();
+    QSqlQuery &q = m_banco->preparada(QStringLiteral("SELECT COUNT(*) FROM %1").arg(citar(m_def->nome)));
+    m_banco->executar(q);
+    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return n;
+}
+
+Marcador Cursor::marcador() const
+{
+    if (!temRegistro()) return {};
+    return {m_id, chaveDe(Linha{m_id, m_valores})};
+}
+
+bool Cursor::lerPorId(qint64 id)
+{
+    const QVector<Linha> r = buscar(QStringLiteral("rowid = ?"), {id}, false, 1);
+    return posicionar(r);
+}
+
+bool Cursor::irPara(const Marcador &m)
+{
+    exigirAberto();
+    if (!m.valido()) return false;
+    if (lerPorId(m.id)) {
+        m_fim = m_inicio = false;
+        return true;
+    }
+    // A linha sumiu: fica na seguinte pela ordem em que foi marcada.
+    if (m.chave.size() == m_ordem.size() + 1) {
+        if (posicionar(buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" >= ") + marcas(m.chave.size()),
+                              m.chave, false, 1))) {
+            m_fim = m_inicio = false;
+            return false;
+        }
+    }
+    ultimo();
+    return false;
+}
+
+QVector<QVariant> Cursor::converterChave(const QStringList &valores) const
+{
+    QVector<QVariant> r;
+    for (int k = 0; k < valores.size() && k < m_ordem.size(); ++k) {
+        QString erro;
+        const QVariant v = textoParaBanco(m_def->campos[m_ordem[k]].tipo, valores[k], &erro);
+        if (!erro.isEmpty()) throw ErroDados(erro);
+        r.append(v);
+    }
+    return r;
+}
+
+void Cursor::localizarProximo(const QStringList &valores)
+{
+    exigirAberto();
+    const QVector<QVariant> chave = converterChave(valores);
+    if (chave.isEmpty()) {
+        primeiro();
+        return;
+    }
+    m_tamLote = 16;
+    if (posicionar(buscar(tuplaOrdem(chave.size()) + QStringLiteral(" >= ") + marcas(chave.size()), chave, false, 1))) {
+        m_fim = m_inicio = false;
+        return;
+    }
+    ultimo();  // nada maior: fica no último, com fim() verdadeiro
+}
+
+bool Cursor::localizarChave(const QStringList &valores)
+{
+    exigirAberto();
+    const QVector<QVariant> chave = converterChave(valores);
+    if (chave.isEmpty()) return false;
+    QStringList cond;
+    for (int k = 0; k < chave.size(); ++k)
+        cond.append(citar(m_def->campos[m_ordem[k]].nome) + QStringLiteral(" = ?"));
+    const QVector<Linha> r = buscar(cond.join(QLatin1String(" AND ")), chave, false, 1);
+    if (!posicionar(r)) return false;
+    m_tamLote = 16;
+    m_fim = m_inicio = false;
+    return true;
+}
+
+QString Cursor::texto(const QString &campo) const
+{
+    const int i = campoObrigatorio(campo);
+    const DefCampo &c = m_def->campos[i];
+    if (m_estado == Estado::Inserindo || m_estado == Estado::Editando) return bancoParaTexto(c.tipo, m_buffer[i]);
+    if (!temRegistro()) return QString(QLatin1String(""));
+    return bancoParaTexto(c.tipo, m_valores[i]);
+}
+
+void Cursor::definirTexto(const QString &campo, const QString &texto)
+{
+    const int i = campoObrigatorio(campo);
+    if (m_estado != Estado::Inserindo && m_estado != Estado::Editando)
+        throw ErroDados(QStringLiteral("A tabela %1 não está em inclusão ou alteração.").arg(m_def->nome));
+    const DefCampo &c = m_def->campos[i];
+    if (c.tipo == TipoCampo::Auto) return;  // numerado pelo banco
+    QString erro;
+    const QVariant v = textoParaBanco(c.tipo, texto, &erro);
+    if (!erro.isEmpty()) throw ErroDados(erro);
+    m_buffer[i] = v;
+    m_alterados.setBit(i);
+}
+
+void Cursor::inserir()
+{
+    exigirAberto();
+    if (m_estado != Estado::Navegando) gravar();
+    m_buffer.resize(m_def->campos.size());
+    for (int i = 0; i < m_def->campos.size(); ++i) {
+        switch (m_def->campos[i].tipo) {
+        case TipoCampo::Auto: m_buffer[i] = QVariant(); break;
+        case TipoCampo::Numero: m_buffer[i] = 0.0; break;
+        default: m_buffer[i] = QString(QLatin1String(""));
+        }
+    }
+    m_alterados = QBitArray(m_def->campos.size());
+    m_estado = Estado::Inserindo;
+}
+
+bool Cursor::editar()
+{
+    exigirAberto();
+    if (m_estado == Estado::Editando || m_estado == Estado::Inserindo) return true;
+    if (!temRegistro()) throw ErroDados(QStringLiteral("A tabela %1 está vazia.").arg(m_def->nome));
+    if (!m_banco->travas().travar(m_banco->arquivo(), m_def->nome, m_id, this)) return false;
+    m_idTravado = m_id;
+    if (!lerPorId(m_id)) {  // excluído por outro cursor
+        liberarTrava();
+        throw ErroDados(QStringLiteral("O registro foi excluído por outro usuário."));
+    }
+    m_buffer = m_valores;
+    m_alterados = QBitArray(m_def->campos.size());
+    m_estado = Estado::Editando;
+    return true;
+}
+
+void Cursor::liberarTrava()
+{
+    if (m_idTravado >= 0 && m_banco) m_banco->travas().liberar(m_banco->arquivo(), m_def->nome, m_idTravado, this);
+    m_idTravado = -1;
+}
+
+void Cursor::gravar()
+{
+    exigirAberto();
+    if (m_estado == Estado::Navegando) return;
+    const int n = m_def->campos.size();
+    qint64 id = m_id;
+    if (m_estado == Estado::Inserindo) {
+        QStringList cols;
+        QVector<QVariant> params;
+        for (int i = 0; i < n; ++i) {
+            if (m_def->campos[i].tipo == TipoCampo::Auto) continue;
+            cols.append(citar(m_def->campos[i].nome));
+            params.append(m_buffer[i]);
+        }
+        QSqlQuery &q = m_banco->preparada(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                               .arg(citar(m_def->nome), cols.join(QLatin1String(", ")),
+                                                    marcas(cols.size())));
+        for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+        m_banco->executar(q);
+        id = q.lastInsertId().toLongLong();
+        q.finish();
+    } else if (m_alterados.count(true) > 0) {
+        QStringList sets;
+        QVector<QVariant> params;
+        for (int i = 0; i < n; ++i) {
+            if (!m_alterados.testBit(i)) continue;
+            sets.append(citar(m_def->campos[i].nome) + QStringLiteral(" = ?"));
+            params.append(m_buffer[i]);
+        }
+        params.append(m_id);
+        QSqlQuery &q = m_banco->preparada(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                               .arg(citar(m_def->nome), sets.join(QLatin1String(", "))));
+        for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+        m_banco->executar(q);
+        q.finish();
+    }
+    liberarTrava();
+    m_estado = Estado::Navegando;
+    m_buffer.clear();
+    if (!lerPorId(id)) semRegistro();
+    m_fim = m_inicio = false;
+    m_banco->tabelaAlterada(m_def->nome, this);
+}
+
+void Cursor::cancelar()
+{
+    if (m_estado != Estado::Inserindo && m_estado != Estado::Editando) return;
+    liberarTrava();
+    m_estado = Estado::Navegando;
+    m_buffer.clear();
+}
+
+void Cursor::excluir()
+{
+    exigirAberto();
+    if (m_estado == Estado::Inserindo) {
+        cancelar();
+        return;
+    }
+    if (!temRegistro()) throw ErroDados(QStringLiteral("A tabela %1 está vazia.").arg(m_def->nome));
+    const bool eraMinha = m_estado == Estado::Editando;
+    if (!eraMinha && !m_banco->travas().travar(m_banco->arquivo(), m_def->nome, m_id, this))
+        throw ErroDados(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+    m_idTravado = m_id;
+    m_estado = Estado::Navegando;
+    m_buffer.clear();
+    const Marcador antes = marcador();
+    QSqlQuery &q = m_banco->preparada(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(citar(m_def->nome)));
+    q.bindValue(0, m_id);
+    try {
+        m_banco->executar(q);
+    } catch (...) {
+        liberarTrava();
+        throw;
+    }
+    q.finish();
+    liberarTrava();
+    // Como no banco de origem: fica no registro seguinte, ou no anterior se era o último.
+    if (posicionar(buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" > ") + marcas(antes.chave.size()),
+                          antes.chave, false, 1))) {
+        m_fim = m_inicio = false;
+    } else if (!ultimo()) {
+        semRegistro();
+    }
+    m_banco->tabelaAlterada(m_def->nome, this);
+}
+
+void Cursor::atualizar()
+{
+    if (m_estado == Estado::Fechado || !m_banco) return;
+    if (!temRegistro()) {
+        if (m_estado == Estado::Navegando) primeiro();
+        return;
+    }
+    const bool fim = m_fim, inicio = m_inicio;
+    m_tamLote = 16;
+    if (irPara(marcador())) {
+        m_fim = fim;
+        m_inicio = inicio;
+    }
+}
+
+}  // namespace dados

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "esquema.h"
+
+#include <QBitArray>
+#include <QVariant>
+#include <QVector>
+
+namespace dados {
+
+class BancoDados;
+
+// Posição guardada de um cursor (identificador da linha e valores da ordem).
+struct Marcador {
+    qint64 id = -1;
+    QVector<QVariant> chave;
+    bool valido() const { return id >= 0; }
+};
+
+// Cursor sobre uma tabela, com as operações de navegação e edição que as
+// telas usam. Nunca carrega a tabela inteira: cada movimento é uma busca
+// indexada pela ordem corrente (com o identificador da linha desempatando),
+// e a leitura sequencial vem em lotes pequenos.
+class Cursor {
+public:
+    enum class Estado { Fechado, Navegando, Inserindo, Editando };
+
+    Cursor(BancoDados &banco, const QString &tabela);
+    ~Cursor();
+    Cursor(const Cursor &) = delete;
+    Cursor &operator=(const Cursor &) = delete;
+
+    const DefTabela &def() const { return *m_def; }
+    BancoDados &banco() const { return *m_banco; }
+
+    // Abrir posiciona no primeiro registro; reabrir relê a tabela.
+    void abrir();
+    void fechar();
+    bool aberto() const { return m_estado != Estado::Fechado; }
+    Estado estado() const { return m_estado; }
+
+    // Ordem por lista "A;B;C" ou por índice nomeado; false se não existe.
+    bool definirOrdem(const QString &campos);
+    bool definirIndice(const QString &nome);
+    QStringList ordem() const;
+
+    bool primeiro();
+    bool ultimo();
+    bool proximo();   // no fim, fica no último registro com fim() verdadeiro
+    bool anterior();
+    bool fim() const { return m_fim; }
+    bool inicio() const { return m_inicio; }
+    bool temRegistro() const { return m_id >= 0; }
+    qint64 contar() const;
+
+    Marcador marcador() const;
+    bool irPara(const Marcador &m);
+
+    // Primeiro registro com chave >= valores (nos primeiros campos da ordem).
+    // Nunca falha: quem chama compara o campo com o texto procurado.
+    void localizarProximo(const QStringList &valores);
+    // Registro com chave igual aos valores; false deixa a posição como estava.
+    bool localizarChave(const QStringList &valores);
+
+    QString texto(const QString &campo) const;
+    void definirTexto(const QString &campo, const QString &texto);
+
+    void inserir();
+    // false quando outro usuário já edita o registro.
+    bool editar();
+    void gravar();
+    void cancelar();
+    void excluir();
+    // Relê o registro corrente (mudanças feitas por outro cursor aparecem).
+    void atualizar();
+
+    // Usado pelo banco ao ser destruído antes do cursor.
+    void desligarDoBanco();
+
+private:
+    struct Linha {
+        qint64 id = -1;
+        QVector<QVariant> valores;
+    };
+
+    QString colunasSelect() const;
+    QString clausulaOrdem(bool inversa) const;
+    QString tuplaOrdem(int n) const;
+    QVector<QVariant> chaveDe(const Linha &l) const;
+    QVector<Linha> buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const;
+    bool posicionar(const QVector<Linha> &r);
+    void semRegistro();
+    QVector<QVariant> converterChave(const QStringList &valores) const;
+    int campoObrigatorio(const QString &nome) const;
+    void exigirAberto() const;
+    void liberarTrava();
+    bool lerPorId(qint64 id);
+
+    BancoDados *m_banco;
+    const DefTabela *m_def;
+    Estado m_estado = Estado::Fechado;
+    QVector<int> m_ordem;  // posições dos campos da ordem corrente
+
+    qint64 m_id = -1;
+    QVector<QVariant> m_valores;
+    bool m_fim = true;
+    bool m_inicio = true;
+
+    // Lote lido adiante para a leitura sequencial.
+    QVector<Linha> m_lote;
+    int m_posLote = 0;
+    int m_tamLote = 16;
+
+    QVector<QVariant> m_buffer;  // registro em edição/inclusão
+    QBitArray m_alterados;
+    qint64 m_idTravado = -1;
+};
+
+}  // namespace dados

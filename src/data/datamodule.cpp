@@ -1,0 +1,89 @@
+#include "datamodule.h"
+
+#include "errodados.h"
+#include "senhas.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TDataModule1 *TDataModule1::s_instancia = nullptr;
+
+TDataModule1::TDataModule1(const QString &pastaDados, QObject *parent)
+    : QObject(parent), m_pasta(QDir::cleanPath(QDir(pastaDados).absolutePath()))
+{
+    if (!QDir().mkpath(m_pasta))
+        throw dados::ErroDados(QStringLiteral("Não foi possível criar a pasta de dados %1.").arg(m_pasta));
+    QDir(m_pasta).mkpath(QStringLiteral("Relatorios"));
+    m_config = std::make_unique<dados::Configuracoes>(m_pasta);
+    m_banco = std::make_unique<dados::BancoDados>(caminho(dados::arquivoBanco()), dados::tabelas());
+
+    dados::Cursor **compartilhados[] = {&TBClientes, &TBMotociclista, &TBDespesa,    &TBOrdem,
+                                        &TBRecibo,   &TBEmpresa,      &TBEntrDesp,   &TBSenha,
+                                        &TBDupFat,   &TBLancamento,   &TBCadLanc,    &TBUsuario};
+    const auto &defs = dados::tabelas();
+    for (int i = 0; i < defs.size(); ++i) {
+        m_cursores.push_back(std::make_unique<dados::Cursor>(*m_banco, defs[i].nome));
+        *compartilhados[i] = m_cursores.back().get();
+    }
+    criarRegistrosEntregues();
+    criarTabelasRascunho();
+    for (auto &c : m_cursores) c->abrir();
+    s_instancia = this;
+}
+
+TDataModule1::~TDataModule1()
+{
+    m_cursores.clear();
+    if (s_instancia == this) s_instancia = nullptr;
+}
+
+QString TDataModule1::caminho(const QString &relativo) const { return QDir(m_pasta).filePath(relativo); }
+
+dados::Cursor &TDataModule1::tabela(const QString &nome)
+{
+    const QString n = m_banco->tabela(nome).nome;
+    for (auto &c : m_cursores)
+        if (c->def().nome == n) return *c;
+    throw dados::ErroDados(QStringLiteral("Tabela '%1' não encontrada.").arg(nome));
+}
+
+void TDataModule1::atualizarTodos() { m_banco->atualizarCursores(); }
+
+// Registros entregues com o sistema: o usuário inicial (nome e senha das
+// configurações, todas as permissões) e o registro de parâmetros com a marca REF.
+void TDataModule1::criarRegistrosEntregues()
+{
+    dados::Cursor usuarios(*m_banco, QStringLiteral("tbusuario"));
+    usuarios.abrir();
+    if (!usuarios.temRegistro()) {
+        usuarios.inserir();
+        usuarios.definirTexto(QStringLiteral("Usuario"), m_config->valor(QStringLiteral("usuario/nome")));
+        const QString senha = m_config->valor(QStringLiteral("usuario/senha_inicial"));
+        usuarios.definirTexto(QStringLiteral("Login1"), dados::gerarHashSenha(senha));
+        usuarios.definirTexto(QStringLiteral("Login2"), dados::gerarHashSenha(senha));
+        for (const dados::DefCampo &c : usuarios.def().campos)
+            if (c.tipo == dados::TipoCampo::Logico) usuarios.definirTexto(c.nome, QStringLiteral("True"));
+        usuarios.gravar();
+    }
+    dados::Cursor parametros(*m_banco, QStringLiteral("tbsenha"));
+    parametros.abrir();
+    if (!parametros.temRegistro()) {
+        parametros.inserir();
+        parametros.definirTexto(QStringLiteral("REF"), QStringLiteral("1"));
+        parametros.definirTexto(QStringLiteral("MINIMOH"), QStringLiteral("02:00"));
+        parametros.definirTexto(QStringLiteral("50%1"), QStringLiteral("18:00"));
+        parametros.definirTexto(QStringLiteral("100%"), QStringLiteral("22:00"));
+        parametros.gravar();
+    }
+}
+
+// As tabelas de rascunho do relatório totalizador são arquivos próprios,
+// copiados como arquivos a cada início: ficam num arquivo só (sem diário WAL).
+void TDataModule1::criarTabelasRascunho()
+{
+    for (const dados::DefTabela &t : dados::tabelasRascunho()) {
+        const QString arquivo = caminho(t.nome + QStringLiteral(".db"));
+        if (QFileInfo::exists(arquivo)) continue;
+        dados::BancoDados rascunho(arquivo, {t}, dados::BancoDados::Diario::ArquivoUnico);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "bancodados.h"
+#include "configuracoes.h"
+#include "cursor.h"
+
+#include <QObject>
+#include <memory>
+
+// Módulo de dados: a pasta de dados, as configurações, o banco e um cursor
+// compartilhado aberto por tabela. Existe um por programa.
+class TDataModule1 : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule1(const QString &pastaDados, QObject *parent = nullptr);
+    ~TDataModule1() override;
+
+    static TDataModule1 *instancia() { return s_instancia; }
+
+    const QString &pastaDados() const { return m_pasta; }
+    QString caminho(const QString &relativo) const;  // "Relatorios/cadcli" -> pasta + resto
+    dados::Configuracoes &configuracoes() { return *m_config; }
+    dados::BancoDados &banco() { return *m_banco; }
+
+    // Cursor compartilhado da tabela (nome sem diferenciar maiúsculas).
+    dados::Cursor &tabela(const QString &nome);
+
+    // Relê o registro corrente de todos os cursores abertos (reativação do programa).
+    void atualizarTodos();
+
+    dados::Cursor *TBClientes = nullptr;
+    dados::Cursor *TBMotociclista = nullptr;
+    dados::Cursor *TBDespesa = nullptr;
+    dados::Cursor *TBOrdem = nullptr;
+    dados::Cursor *TBRecibo = nullptr;
+    dados::Cursor *TBEmpresa = nullptr;
+    dados::Cursor *TBEntrDesp = nullptr;
+    dados::Cursor *TBSenha = nullptr;
+    dados::Cursor *TBDupFat = nullptr;
+    dados::Cursor *TBLancamento = nullptr;
+    dados::Cursor *TBCadLanc = nullptr;
+    dados::Cursor *TBUsuario = nullptr;
+
+private:
+    void criarRegistrosEntregues();
+    void criarTabelasRascunho();
+
+    static TDataModule1 *s_instancia;
+    QString m_pasta;
+    std::unique_ptr<dados::Configuracoes> m_config;
+    std::unique_ptr<dados::BancoDados> m_banco;
+    std::vector<std::unique_ptr<dados::Cursor>> m_cursores;
+};
+
+namespace dados {
+// Nomes dos arquivos dentro da pasta de dados.
+inline QString arquivoBanco() { return QStringLiteral("tarvelisco.sqlite3"); }
+}  // namespace dados

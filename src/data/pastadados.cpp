@@ -1,0 +1,26 @@
+#include "pastadados.h"
+
+#include "registroalias.h"
+
+#include <QDir>
+
+namespace dados {
+
+QString resolverPastaDados(QString *aviso)
+{
+    RegistroAlias registro;
+    if (!registro.carregar()) return pastaPadrao();
+    const auto alias = registro.buscar(aliasPrincipal());
+    if (!alias) return pastaPadrao();
+    const QString pasta = parametroAlias(alias->parametros, QStringLiteral("PATH"));
+    if (!tipoAliasLocal(alias->tipo) || pasta.isEmpty()) {
+        if (aviso)
+            *aviso = QStringLiteral("O alias %1 (tipo %2) não aponta para uma pasta de dados local; "
+                                    "usada a pasta %3.")
+                         .arg(alias->nome, alias->tipo, pastaPadrao());
+        return pastaPadrao();
+    }
+    return pasta;
+}
+
+}  // namespace dados

@@ -1,0 +1,77 @@
+#include "senhas.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace dados {
+
+namespace {
+
+constexpr quint16 kMultiplicador = 0x6D4B;
+constexpr quint16 kSoma = 0x3A27;
+constexpr int kIteracoes = 20000;
+const QLatin1String kPrefixo("pbkdf2-sha256$");
+
+QString embaralhar(const QString &texto, quint16 chave, bool codificar)
+{
+    QString saida(texto.size(), QChar());
+    quint16 k = chave;
+    for (int i = 0; i < texto.size(); ++i) {
+        const quint8 c = static_cast<quint8>(texto.at(i).unicode() & 0xFF);
+        const quint8 o = c ^ static_cast<quint8>(k >> 8);
+        saida[i] = QChar(o);
+        const quint8 p = codificar ? c : o;  // o caractere em claro deste passo
+        k = static_cast<quint16>((static_cast<quint32>(k) + p) * kMultiplicador + kSoma);
+    }
+    return saida;
+}
+
+QByteArray derivar(const QString &senha, const QByteArray &sal, int iteracoes)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha.toUtf8(), sal, iteracoes, 32);
+}
+
+// Comparação em tempo constante.
+bool iguais(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size()) return false;
+    unsigned char d = 0;
+    for (int i = 0; i < a.size(); ++i) d |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return d == 0;
+}
+
+}  // namespace
+
+QString CodificarSenha(const QString &texto, quint16 chaveInicial) { return embaralhar(texto, chaveInicial, true); }
+QString DecodificarSenha(const QString &texto, quint16 chaveInicial) { return embaralhar(texto, chaveInicial, false); }
+
+QString gerarHashSenha(const QString &senha)
+{
+    QByteArray sal(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(sal.begin(), sal.end());
+    return kPrefixo + QString::number(kIteracoes) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64()) +
+           QLatin1Char('$') + QString::fromLatin1(derivar(senha, sal, kIteracoes).toBase64());
+}
+
+bool senhaDefinida(const QString &guardada) { return !guardada.isEmpty(); }
+
+ResultadoSenha conferirSenha(const QString &guardada, const QString &digitada, QString *novaForma)
+{
+    if (guardada.startsWith(kPrefixo)) {
+        const QStringList p = guardada.mid(kPrefixo.size()).split(QLatin1Char('$'));
+        bool ok = false;
+        const int iteracoes = p.value(0).toInt(&ok);
+        if (p.size() != 3 || !ok || iteracoes <= 0) return ResultadoSenha::NaoConfere;
+        const QByteArray sal = QByteArray::fromBase64(p[1].toLatin1());
+        const QByteArray esperado = QByteArray::fromBase64(p[2].toLatin1());
+        return iguais(derivar(digitada, sal, iteracoes), esperado) ? ResultadoSenha::Confere
+                                                                   : ResultadoSenha::NaoConfere;
+    }
+    if (guardada.isEmpty() || DecodificarSenha(guardada, kChaveSenha) != digitada) return ResultadoSenha::NaoConfere;
+    if (novaForma) *novaForma = gerarHashSenha(digitada);
+    return ResultadoSenha::Confere;
+}
+
+}  // namespace dados

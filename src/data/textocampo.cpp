@@ -1,0 +1,131 @@
+#include "textocampo.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace dados {
+
+namespace {
+
+// O banco de origem apagava os brancos à direita dos campos alfanuméricos;
+// telas e relatórios contam com isso (uma hora "  :  " volta "  :").
+QString semBrancosDireita(const QString &t)
+{
+    int fim = t.size();
+    while (fim > 0 && t.at(fim - 1) == QLatin1Char(' ')) --fim;
+    return t.left(fim);
+}
+
+bool mascaraDataVazia(const QString &t)
+{
+    for (QChar c : t)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('/') && c != QLatin1Char('_')) return false;
+    return true;
+}
+
+}  // namespace
+
+QString citar(const QString &identificador)
+{
+    QString r = identificador;
+    r.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + r + QLatin1Char('"');
+}
+
+QString expressaoNumerica(const QString &colunaCitada)
+{
+    return QStringLiteral("CAST(REPLACE(%1, ',', '.') AS REAL)").arg(colunaCitada);
+}
+
+QString dataParaIso(const QString &texto)
+{
+    if (mascaraDataVazia(texto)) return QStringLiteral("");
+    static const QRegularExpression formato(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const auto m = formato.match(texto.trimmed());
+    if (!m.hasMatch()) return QString();
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid()) return QString();
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString isoParaData(const QString &iso)
+{
+    if (iso.size() != 10) return iso;
+    // yyyy-MM-dd -> dd/MM/yyyy sem passar por QDate: é o caminho quente das varreduras.
+    QString r(10, QLatin1Char('/'));
+    r[0] = iso[8]; r[1] = iso[9];
+    r[3] = iso[5]; r[4] = iso[6];
+    r[6] = iso[0]; r[7] = iso[1]; r[8] = iso[2]; r[9] = iso[3];
+    return r;
+}
+
+QVariant textoParaBanco(TipoCampo tipo, const QString &texto, QString *erro)
+{
+    switch (tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::Hora:
+    case TipoCampo::Logico:
+        return semBrancosDireita(texto);
+    case TipoCampo::Data: {
+        const QString iso = dataParaIso(texto);
+        if (iso.isNull()) {
+            if (erro) *erro = QStringLiteral("'%1' não é uma data válida.").arg(texto);
+            return {};
+        }
+        return iso;
+    }
+    case TipoCampo::Decimal: {
+        const QString t = texto.trimmed();
+        static const QRegularExpression numero(QStringLiteral("^-?(\\d+([,.]\\d*)?|[,.]\\d+)$"));
+        if (!t.isEmpty() && !numero.match(t).hasMatch()) {
+            if (erro) *erro = QStringLiteral("'%1' não é um valor válido.").arg(texto);
+            return {};
+        }
+        return t;  // guardado como escrito: "1234,50" volta "1234,50"
+    }
+    case TipoCampo::Numero: {
+        const QString t = texto.trimmed();
+        if (t.isEmpty()) return QVariant(0.0);
+        bool ok = false;
+        QString normal = t;
+        normal.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double v = normal.toDouble(&ok);
+        if (!ok) {
+            if (erro) *erro = QStringLiteral("'%1' não é um valor válido.").arg(texto);
+            return {};
+        }
+        return v;
+    }
+    case TipoCampo::Auto: {
+        bool ok = false;
+        const qlonglong v = texto.trimmed().toLongLong(&ok);
+        if (!ok) {
+            if (erro) *erro = QStringLiteral("'%1' não é um número inteiro válido.").arg(texto);
+            return {};
+        }
+        return v;
+    }
+    }
+    return {};
+}
+
+QString bancoParaTexto(TipoCampo tipo, const QVariant &valor)
+{
+    if (valor.isNull()) return QString(QLatin1String(""));
+    switch (tipo) {
+    case TipoCampo::Data:
+        return isoParaData(valor.toString());
+    case TipoCampo::Numero: {
+        const double v = valor.toDouble();
+        QString s = QString::number(v, 'g', 15);
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+    case TipoCampo::Auto:
+        return QString::number(valor.toLongLong());
+    default:
+        return valor.toString();
+    }
+}
+
+}  // namespace dados

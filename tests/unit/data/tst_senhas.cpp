@@ -1,0 +1,45 @@
+#include "senhas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Senhas, EmbaralhamentoIdaEVolta)
+{
+    const char *textos[] = {"", "A", "TORQUE", "0123456789", "ZZZZZZZZZZ", "ÁÉÍÓÚ ÇÃ", "SENHA!@#$%"};
+    for (const char *t : textos) {
+        const QString s = QString::fromUtf8(t);
+        for (quint16 chave : {quint16(0), dados::kChaveSenha, quint16(0xFFFF)}) {
+            const QString c = dados::CodificarSenha(s, chave);
+            EXPECT_EQ(c.size(), s.size());
+            EXPECT_EQ(dados::DecodificarSenha(c, chave), s) << t;
+        }
+    }
+    EXPECT_NE(dados::CodificarSenha(QStringLiteral("TORQUE"), dados::kChaveSenha), QStringLiteral("TORQUE"));
+}
+
+TEST(Senhas, HashConfereENaoGuardaOTexto)
+{
+    const QString h = dados::gerarHashSenha(QStringLiteral("TORQUE"));
+    EXPECT_FALSE(h.contains(QStringLiteral("TORQUE")));
+    EXPECT_NE(h, dados::gerarHashSenha(QStringLiteral("TORQUE")));  // sal diferente a cada vez
+    EXPECT_EQ(dados::conferirSenha(h, QStringLiteral("TORQUE")), dados::ResultadoSenha::Confere);
+    EXPECT_EQ(dados::conferirSenha(h, QStringLiteral("torque")), dados::ResultadoSenha::NaoConfere);
+    EXPECT_EQ(dados::conferirSenha(h, QString()), dados::ResultadoSenha::NaoConfere);
+    EXPECT_EQ(dados::conferirSenha(QString(), QStringLiteral("X")), dados::ResultadoSenha::NaoConfere);
+    EXPECT_EQ(dados::conferirSenha(QStringLiteral("pbkdf2-sha256$x$y"), QStringLiteral("X")),
+              dados::ResultadoSenha::NaoConfere);
+}
+
+TEST(Senhas, FormaAntigaConfereEPedeTroca)
+{
+    const QString antiga = dados::CodificarSenha(QStringLiteral("ABC123"), dados::kChaveSenha);
+    QString nova;
+    EXPECT_EQ(dados::conferirSenha(antiga, QStringLiteral("ABC12"), &nova), dados::ResultadoSenha::NaoConfere);
+    EXPECT_TRUE(nova.isEmpty());
+    EXPECT_EQ(dados::conferirSenha(antiga, QStringLiteral("ABC123"), &nova), dados::ResultadoSenha::Confere);
+    ASSERT_FALSE(nova.isEmpty());
+    EXPECT_EQ(dados::conferirSenha(nova, QStringLiteral("ABC123")), dados::ResultadoSenha::Confere);
+}
+
+}  // namespace

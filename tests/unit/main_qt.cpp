@@ -1,0 +1,18 @@
+// main dos testes: a aplicação Qt existe antes de qualquer teste (drivers SQL,
+// fontes e widgets dependem dela).
+#include <gtest/gtest.h>
+
+#ifdef TARVELISCO_TESTE_WIDGETS
+#include <QApplication>
+using Aplicacao = QApplication;
+#else
+#include <QCoreApplication>
+using Aplicacao = QCoreApplication;
+#endif
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    Aplicacao app(argc, argv);
+    return RUN_ALL_TESTS();
+}
