@@ -1,0 +1,64 @@
+#include "mensagens.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace msg {
+
+namespace {
+
+Interceptador *g_interceptador = nullptr;
+
+QMessageBox::Icon iconeQt(Icone i)
+{
+    switch (i) {
+    case Icone::Informacao: return QMessageBox::Information;
+    case Icone::Aviso: return QMessageBox::Warning;
+    case Icone::Pergunta: return QMessageBox::Question;
+    case Icone::Erro: return QMessageBox::Critical;
+    case Icone::Nenhum: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void definirInterceptador(Interceptador *i) { g_interceptador = i; }
+
+Resposta mostrar(const Mensagem &m)
+{
+    if (g_interceptador) return g_interceptador->responder(m);
+    QMessageBox caixa(iconeQt(m.icone), m.titulo, m.texto, QMessageBox::NoButton, QApplication::activeWindow());
+    if (m.botoes == Botoes::SimNao) {
+        QPushButton *sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+        QPushButton *nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        caixa.setDefaultButton(m.padrao == Resposta::Sim ? sim : nao);
+        caixa.setEscapeButton(nao);
+        caixa.exec();
+        return caixa.clickedButton() == sim ? Resposta::Sim : Resposta::Nao;
+    }
+    caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    caixa.exec();
+    return Resposta::Ok;
+}
+
+namespace {
+void comIcone(Icone icone, const QString &texto, const QString &titulo)
+{
+    mostrar({titulo, texto, icone, Botoes::Ok, Resposta::Ok});
+}
+}  // namespace
+
+void aviso(const QString &texto, const QString &titulo) { comIcone(Icone::Aviso, texto, titulo); }
+void informacao(const QString &texto, const QString &titulo) { comIcone(Icone::Informacao, texto, titulo); }
+void duvida(const QString &texto, const QString &titulo) { comIcone(Icone::Pergunta, texto, titulo); }
+void erro(const QString &texto, const QString &titulo) { comIcone(Icone::Erro, texto, titulo); }
+void simples(const QString &texto, const QString &titulo) { comIcone(Icone::Nenhum, texto, titulo); }
+
+bool confirmar(const QString &texto, const QString &titulo)
+{
+    return mostrar({titulo, texto, Icone::Pergunta, Botoes::SimNao, Resposta::Nao}) == Resposta::Sim;
+}
+
+}  // namespace msg

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Todas as caixas de mensagem do programa passam por aqui. Testes e roteiros
+// instalam um interceptador que responde sem abrir janela.
+namespace msg {
+
+enum class Icone { Nenhum, Informacao, Aviso, Pergunta, Erro };
+enum class Botoes { Ok, SimNao };
+enum class Resposta { Ok, Sim, Nao };
+
+struct Mensagem {
+    QString titulo;
+    QString texto;
+    Icone icone = Icone::Nenhum;
+    Botoes botoes = Botoes::Ok;
+    Resposta padrao = Resposta::Ok;
+};
+
+// Títulos de uso geral.
+inline QString tituloTela() { return QStringLiteral(" A T E N Ç Ã O ! ! !"); }
+inline QString tituloPrincipal() { return QStringLiteral("ATENÇÃO !!!"); }
+inline QString tituloArquivo() { return QStringLiteral("A T E N Ç Ã O"); }
+
+Resposta mostrar(const Mensagem &m);
+
+// Formas comuns. O título padrão é o das telas.
+void aviso(const QString &texto, const QString &titulo = tituloTela());        // ícone de advertência
+void informacao(const QString &texto, const QString &titulo = tituloTela());   // ícone de informação
+void duvida(const QString &texto, const QString &titulo = tituloTela());       // ícone de interrogação, OK
+void erro(const QString &texto, const QString &titulo = tituloTela());         // ícone de erro
+void simples(const QString &texto, const QString &titulo = QString());         // sem ícone
+// Pergunta Sim/Não com "Não" como padrão; true quando a resposta é Sim.
+bool confirmar(const QString &texto, const QString &titulo = tituloTela());
+
+class Interceptador {
+public:
+    virtual ~Interceptador() = default;
+    virtual Resposta responder(const Mensagem &m) = 0;
+};
+// nullptr volta às caixas de verdade.
+void definirInterceptador(Interceptador *i);
+
+}  // namespace msg
