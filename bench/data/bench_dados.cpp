@@ -1,0 +1,251 @@
+// Benchmarks da camada de dados: buscas do cursor, inclusão de um registro
+// e varredura ordenada inteira, comparadas com o que a máquina oferece de
+// referência (uma sincronização de disco, o sqlite3 da linha de comando).
+#include "bancodados.h"
+#include "consulta.h"
+#include "cursor.h"
+#include "gerador.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+QString T(const char *s) { return QString::fromUtf8(s); }
+
+// Os bancos ficam abertos entre benchmarks: abrir não é o que se mede.
+dados::BancoDados &banco(const QString &arquivo)
+{
+    static std::map<QString, std::unique_ptr<dados::BancoDados>> abertos;
+    auto &b = abertos[arquivo];
+    if (!b) b = std::make_unique<dados::BancoDados>(arquivo, dados::tabelas());
+    return *b;
+}
+
+enum class Ordem { Codcli, RazaoSocial };
+constexpr int kSondas = 1024;  // potência de 2: o índice circula com uma máscara
+
+// Valores procurados, sorteados antes da medição. Na busca pelo mais próximo
+// a chave em geral não existe (um prefixo do nome, um código qualquer), como
+// quando o usuário digita na caixa de localizar.
+QVector<QStringList> sondas(Ordem o, int n, bool exatas)
+{
+    gerador::Sorteio s(0x50DA5ULL + quint64(n) * 2 + (exatas ? 1 : 0));
+    QVector<QStringList> r;
+    for (int k = 0; k < kSondas; ++k) {
+        const int i = 1 + s.ate(n);
+        if (o == Ordem::Codcli) {
+            r.append({gerador::codigoCliente(exatas ? i : s.ate(1000000))});
+        } else {
+            const QString nome = gerador::razaoSocial(i);
+            r.append({exatas ? nome : nome.left(3 + s.ate(8))});
+        }
+    }
+    return r;
+}
+
+void prepararCursor(dados::Cursor &c, Ordem o)
+{
+    c.abrir();
+    if (o == Ordem::RazaoSocial) c.definirIndice(T("RAZAOSOCIAL"));
+}
+
+void BM_LocalizarProximo(benchmark::State &st, Ordem o)
+{
+    const int n = int(st.range(0));
+    dados::BancoDados &b = banco(gerador::bancoClientes(n));
+    dados::Cursor c(b, T("tbclientes"));
+    prepararCursor(c, o);
+    const QVector<QStringList> v = sondas(o, n, false);
+    const QString campo = o == Ordem::Codcli ? T("CODCLI") : T("RAZAOSOCIAL");
+    int k = 0;
+    for (auto _ : st) {
+        c.localizarProximo(v[k]);
+        benchmark::DoNotOptimize(c.temRegistro());
+        k = (k + 1) & (kSondas - 1);
+    }
+    // Conferência fora da medição: o registro achado não vem antes do procurado.
+    c.localizarProximo(v[0]);
+    if (!c.fim() && c.texto(campo) < v[0][0]) st.SkipWithError("localizarProximo parou antes da chave");
+}
+
+void BM_LocalizarChave(benchmark::State &st, Ordem o)
+{
+    const int n = int(st.range(0));
+    dados::BancoDados &b = banco(gerador::bancoClientes(n));
+    dados::Cursor c(b, T("tbclientes"));
+    prepararCursor(c, o);
+    const QVector<QStringList> v = sondas(o, n, true);
+    int k = 0, achadas = 0;
+    for (auto _ : st) {
+        achadas += c.localizarChave(v[k]);
+        k = (k + 1) & (kSondas - 1);
+    }
+    if (achadas != int(st.iterations())) st.SkipWithError("chave existente não encontrada");
+}
+
+BENCHMARK_CAPTURE(BM_LocalizarProximo, codcli, Ordem::Codcli)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarProximo, razaosocial, Ordem::RazaoSocial)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarChave, codcli, Ordem::Codcli)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarChave, razaosocial, Ordem::RazaoSocial)->Arg(10000)->Arg(100000)->Arg(1000000);
+
+void removerBanco(const QString &arquivo)
+{
+    for (const char *suf : {"", "-wal", "-shm"}) QFile::remove(arquivo + QLatin1String(suf));
+}
+
+// Uma ordem de serviço incluída e gravada como a tela faz: o custo esperado é
+// o de uma sincronização do diário com o disco (ver BM_Fsync).
+void BM_InserirGravarOrdem(benchmark::State &st)
+{
+    const QString arquivo = gerador::pastaDados() + T("/insercao.sqlite3");
+    removerBanco(arquivo);
+    {
+        dados::BancoDados b(arquivo, dados::tabelas());
+        dados::Cursor c(b, T("tbordem"));
+        c.abrir();
+        int comanda = 0;
+        for (auto _ : st) {
+            ++comanda;
+            c.inserir();
+            c.definirTexto(T("COMANDA"), QStringLiteral("%1").arg(comanda, 10, 10, QLatin1Char('0')));
+            c.definirTexto(T("DATA"), T("15/03/2024"));
+            c.definirTexto(T("CODCLI"), gerador::codigoCliente(1 + comanda % 500));
+            c.definirTexto(T("CLIENTE"), gerador::razaoSocial(1 + comanda % 500));
+            c.definirTexto(T("SOLICITANTE"), T("Ana Souza"));
+            c.definirTexto(T("CODMOT"), T("000017"));
+            c.definirTexto(T("MOTOBOY"), T("Carlos Lima"));
+            c.definirTexto(T("HORA1"), T("09:10"));
+            c.definirTexto(T("HORA2"), T("09:45"));
+            c.definirTexto(T("VALORN"), T("35,00"));
+            c.definirTexto(T("TOTVAL"), T("1234,50"));
+            c.definirTexto(T("PAGAMENTO"), T("Faturado"));
+            c.gravar();
+        }
+    }
+    removerBanco(arquivo);
+}
+BENCHMARK(BM_InserirGravarOrdem)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Referência: reescrever 4 KiB de um arquivo e sincronizá-lo, na mesma pasta.
+void sincronizacao(benchmark::State &st, int (*sincronizar)(int))
+{
+    const QByteArray arquivo = QFile::encodeName(gerador::pastaDados() + T("/sincronizacao.bin"));
+    const int fd = ::open(arquivo.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    if (fd < 0) {
+        st.SkipWithError("não foi possível criar o arquivo");
+        return;
+    }
+    char bloco[4096] = {};
+    for (auto _ : st) {
+        if (::pwrite(fd, bloco, sizeof bloco, 0) != ssize_t(sizeof bloco) || sincronizar(fd) != 0) {
+            st.SkipWithError("falha de escrita");
+            break;
+        }
+    }
+    ::close(fd);
+    ::unlink(arquivo.constData());
+}
+BENCHMARK_CAPTURE(sincronizacao, fsync, ::fsync)->Name("BM_Fsync")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sincronizacao, fdatasync, ::fdatasync)
+    ->Name("BM_Fdatasync")
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+QStringList nomesCampos(const QString &tabela)
+{
+    QStringList r;
+    for (const dados::DefCampo &c : dados::tabela(tabela)->campos) r.append(c.nome);
+    return r;
+}
+
+// Varredura inteira na ordem da comanda, lendo o texto de todos os campos.
+void BM_VarreduraCursor(benchmark::State &st)
+{
+    const int n = int(st.range(0));
+    dados::BancoDados &b = banco(gerador::bancoOrdens(n));
+    const QStringList campos = nomesCampos(T("tbordem"));
+    for (auto _ : st) {
+        dados::Cursor c(b, T("tbordem"));
+        c.abrir();
+        qint64 linhas = 0, letras = 0;
+        for (bool ok = c.temRegistro(); ok; ok = c.proximo()) {
+            for (const QString &campo : campos) letras += c.texto(campo).size();
+            ++linhas;
+        }
+        benchmark::DoNotOptimize(letras);
+        if (linhas != n) st.SkipWithError("número de linhas errado");
+    }
+    st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_VarreduraConsulta(benchmark::State &st)
+{
+    const int n = int(st.range(0));
+    dados::BancoDados &b = banco(gerador::bancoOrdens(n));
+    const QStringList campos = nomesCampos(T("tbordem"));
+    for (auto _ : st) {
+        dados::Consulta q(b, T("tbordem"));
+        q.ordenarPor(T("COMANDA"));
+        q.abrir();
+        qint64 linhas = 0, letras = 0;
+        while (q.proximo()) {
+            for (const QString &campo : campos) letras += q.texto(campo).size();
+            ++linhas;
+        }
+        benchmark::DoNotOptimize(letras);
+        if (linhas != n) st.SkipWithError("número de linhas errado");
+    }
+    st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Referência: o sqlite3 da linha de comando imprimindo as mesmas linhas.
+void BM_VarreduraSqlite3(benchmark::State &st)
+{
+    const int n = int(st.range(0));
+    const QString arquivo = gerador::bancoOrdens(n);
+    banco(arquivo);  // mesmo estado do arquivo que nas outras varreduras
+    QStringList cols;
+    for (const QString &c : nomesCampos(T("tbordem"))) cols.append(QLatin1Char('"') + c + QLatin1Char('"'));
+    const QByteArray comando = QStringLiteral("sqlite3 '%1' 'SELECT %2 FROM tbordem ORDER BY \"COMANDA\"' > /dev/null")
+                                   .arg(arquivo, cols.join(QLatin1String(", ")))
+                                   .toLocal8Bit();
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = std::system(comando.constData());
+        const auto t1 = std::chrono::steady_clock::now();
+        if (rc != 0) {
+            st.SkipWithError("sqlite3 falhou (instalado?)");
+            break;
+        }
+        st.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Uma varredura leva segundos: uma iteração por repetição, mediana de três.
+BENCHMARK(BM_VarreduraCursor)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_VarreduraConsulta)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_VarreduraSqlite3)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QCoreApplication app(argc, argv);  // o driver SQL do Qt precisa da aplicação
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
