@@ -1,0 +1,63 @@
+#include "senhaacesso.h"
+
+#include "datamodule.h"
+#include "mensagens.h"
+#include "senhas.h"
+#include "telas.h"
+
+#include <QMetaObject>
+
+namespace senhaacesso {
+
+namespace {
+const QString kSenha = QStringLiteral("SENHA");
+}
+
+Resultado conferir(const QString &digitada)
+{
+    dados::Cursor param(TDataModule1::instancia()->banco(), QStringLiteral("tbsenha"));
+    param.abrir();
+    const QString guardada = param.texto(kSenha);
+    if (!dados::senhaDefinida(guardada)) return Resultado::SemSenha;
+    QString novaForma;
+    if (dados::conferirSenha(guardada, digitada, &novaForma) != dados::ResultadoSenha::Confere)
+        return Resultado::Incorreta;
+    if (!novaForma.isEmpty() && param.editar()) {
+        param.definirTexto(kSenha, novaForma);
+        param.gravar();
+    }
+    return Resultado::Correta;
+}
+
+void gravar(const QString &senha)
+{
+    dados::Cursor param(TDataModule1::instancia()->banco(), QStringLiteral("tbsenha"));
+    param.abrir();
+    // Incluir um segundo registro de parâmetros deixaria a senha num registro
+    // sem a marca REF e os demais parâmetros noutro: altera-se o existente.
+    if (param.temRegistro()) {
+        if (!param.editar()) {
+            msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+            return;
+        }
+    } else {
+        param.inserir();
+        param.definirTexto(QStringLiteral("REF"), QStringLiteral("1"));
+    }
+    param.definirTexto(kSenha, dados::gerarHashSenha(senha));
+    param.gravar();
+}
+
+void encerrarPrograma()
+{
+    if (QWidget *principal = telas::buscar(QStringLiteral("TTarvelisco000_0")))
+        QMetaObject::invokeMethod(principal, "encerrar");
+}
+
+void ContadorFalhas::registrarFalha()
+{
+    msg::aviso(QStringLiteral("Senha digitada está incorreta."));
+    if (++m_falhas >= 3) encerrarPrograma();
+}
+
+}  // namespace senhaacesso
