@@ -1,0 +1,64 @@
+#include "contexto.h"
+
+#include "consulta.h"
+#include "cursor.h"
+#include "datamodule.h"
+
+namespace saida {
+
+void LinhasConsulta::reiniciar() { m_consulta->abrir(); }
+bool LinhasConsulta::proximo() { return m_consulta->proximo(); }
+QString LinhasConsulta::texto(const QString &campo) const { return m_consulta->texto(campo); }
+
+bool LinhasCursor::proximo()
+{
+    if (m_antesDoPrimeiro) {
+        m_antesDoPrimeiro = false;
+        if (!m_cursor->aberto()) m_cursor->abrir();
+        m_cursor->primeiro();
+        return m_cursor->temRegistro();
+    }
+    return m_cursor->proximo() && !m_cursor->fim();
+}
+
+QString LinhasCursor::texto(const QString &campo) const { return m_cursor->texto(campo); }
+
+Empresa Empresa::ler(dados::Cursor &t)
+{
+    Empresa e;
+    t.abrir();
+    if (t.temRegistro()) {
+        e.razaoSocial = t.texto(QStringLiteral("RAZAOSOCIAL"));
+        e.nomeFan = t.texto(QStringLiteral("NOMEFAN"));
+        e.endereco1 = t.texto(QStringLiteral("ENDERECO1"));
+        e.bairro1 = t.texto(QStringLiteral("BAIRRO1"));
+        e.cidade1 = t.texto(QStringLiteral("CIDADE1"));
+        e.uf1 = t.texto(QStringLiteral("UF1"));
+        e.cep1 = t.texto(QStringLiteral("CEP1"));
+        e.ddd1 = t.texto(QStringLiteral("DDD1"));
+        e.telefone1_1 = t.texto(QStringLiteral("TELEFONE1_1"));
+        e.telefone1_2 = t.texto(QStringLiteral("TELEFONE1_2"));
+        e.site = t.texto(QStringLiteral("SITE"));
+        e.email = t.texto(QStringLiteral("EMAIL"));
+    }
+    t.fechar();
+    return e;
+}
+
+Empresa Empresa::doPrograma()
+{
+    TDataModule1 *dm = TDataModule1::instancia();
+    if (!dm) return Empresa();
+    // Cursor próprio: o compartilhado da tela de empresa não muda de posição.
+    dados::Cursor c(dm->banco(), QStringLiteral("tbempresa"));
+    return ler(c);
+}
+
+void terminarRelatorio(const QString &chave, Contexto &ctx)
+{
+    if (ctx.fecharDados) ctx.fecharDados();
+    static const QStringList cadastros{QStringLiteral("11_0"), QStringLiteral("12_0"), QStringLiteral("13_0")};
+    if (!cadastros.contains(chave) && ctx.fecharDialogo) ctx.fecharDialogo();
+}
+
+}  // namespace saida

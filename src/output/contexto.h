@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+namespace dados {
+class Consulta;
+class Cursor;
+}  // namespace dados
+
+namespace saida {
+
+// Escolha do grupo "Tipo de Impressora" do diálogo.
+enum class TipoImpressao { Nenhum, Grafico, Matricial, Html, Arquivo };
+
+// Linhas de um relatório, lidas em fluxo: só a linha corrente fica na
+// memória, seja qual for o tamanho da listagem.
+class Linhas {
+public:
+    virtual ~Linhas() = default;
+    // Volta para antes da primeira linha (a prévia gráfica redesenha as páginas).
+    virtual void reiniciar() = 0;
+    // Avança para a próxima linha; false no fim.
+    virtual bool proximo() = 0;
+    // Texto do campo na linha corrente (nome sem diferenciar maiúsculas).
+    virtual QString texto(const QString &campo) const = 0;
+};
+
+// Sobre uma consulta já montada pela tela; reiniciar reexecuta a consulta.
+class LinhasConsulta : public Linhas {
+public:
+    explicit LinhasConsulta(dados::Consulta &c) : m_consulta(&c) {}
+    void reiniciar() override;
+    bool proximo() override;
+    QString texto(const QString &campo) const override;
+
+private:
+    dados::Consulta *m_consulta;
+};
+
+// Sobre um cursor, na ordem corrente dele, do primeiro ao último registro.
+class LinhasCursor : public Linhas {
+public:
+    explicit LinhasCursor(dados::Cursor &c) : m_cursor(&c) {}
+    void reiniciar() override { m_antesDoPrimeiro = true; }
+    bool proximo() override;
+    QString texto(const QString &campo) const override;
+
+private:
+    dados::Cursor *m_cursor;
+    bool m_antesDoPrimeiro = true;
+};
+
+// Registro da empresa (primeira linha de tbempresa), lido uma vez por relatório.
+struct Empresa {
+    QString razaoSocial, nomeFan, endereco1, bairro1, cidade1, uf1, cep1, ddd1, telefone1_1, telefone1_2, site, email;
+    // Abre a tabela num cursor próprio, lê a primeira linha e fecha; sem linha, tudo vazio.
+    static Empresa ler(dados::Cursor &tabelaEmpresa);
+    static Empresa doPrograma();  // pelo módulo de dados do programa
+};
+
+// Tudo o que um relatório lê: nada de telas, só valores já preparados.
+struct Contexto {
+    TipoImpressao tipo = TipoImpressao::Nenhum;
+    QString caminho;            // texto de Edcam, sem extensão
+    Linhas *linhas = nullptr;   // conjunto principal (consulta ou tabela da tela)
+    QHash<QString, QString> campos;  // campos da tela por objectName: "Eddata1" -> "01/02/2007"
+    Empresa empresa;
+    QString pastaDados;         // onde está logo.bmp
+    std::function<void()> fecharDados;     // fecha tabela e consulta da tela
+    std::function<void()> fecharDialogo;   // fecha o diálogo e traz de volta a tela de origem
+
+    QString campo(const QString &nome) const { return campos.value(nome); }
+};
+
+// Final comum dos motores: fecha os dados e, exceto nas listagens de
+// cadastro (que deixam o diálogo aberto), fecha o diálogo.
+void terminarRelatorio(const QString &chave, Contexto &ctx);
+
+}  // namespace saida

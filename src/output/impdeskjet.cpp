@@ -1,0 +1,150 @@
+#include "impdeskjet.h"
+
+#include "errodados.h"
+#include "mensagens.h"
+#include "relatorios.h"
+#include "relogio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace saida {
+
+namespace {
+QString g_pastaPrevias;
+}
+
+void definirPreviaEmPdf(const QString &pasta) { g_pastaPrevias = pasta; }
+QString pastaPreviasPdf() { return g_pastaPrevias; }
+
+QString proximaPreviaPdf()
+{
+    QDir d(g_pastaPrevias);
+    d.mkpath(QStringLiteral("."));
+    for (int n = 1;; ++n) {
+        const QString nome = d.filePath(QStringLiteral("%1.pdf").arg(n, 3, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(nome)) return nome;
+    }
+}
+
+int gerarPdf(const grafico::Relatorio &r, Linhas *linhas, const QString &arquivo)
+{
+    QPdfWriter pdf(arquivo);
+    pdf.setTitle(r.titulo);
+    pdf.setCreator(QStringLiteral("TarveliscoNT"));
+    pdf.setResolution(1200);
+    const int paginas = grafico::desenhar(r, linhas, pdf, relogio::agora());
+    if (paginas == 0) throw dados::ErroDados(QStringLiteral("Não foi possível criar o arquivo \"%1\".").arg(arquivo));
+    return paginas;
+}
+
+qreal cabecalhoComum(grafico::Banda &b, const Contexto &ctx)
+{
+    using grafico::arial;
+    const QString logo = QDir(ctx.pastaDados).filePath(QStringLiteral("logo.bmp"));
+    if (!ctx.pastaDados.isEmpty() && QFileInfo::exists(logo)) {
+        const QImage img(logo);
+        if (!img.isNull()) b.imagem(QRectF(0, 8, 145, 65), img);
+    }
+    const Empresa &e = ctx.empresa;
+    const bool tem = !e.razaoSocial.isEmpty();
+    const grafico::Fonte f = arial(9, true, true);
+    b.rotulo(153, 0, tem ? e.nomeFan : QString(), f);
+    b.rotulo(153, 16, tem ? e.endereco1 : QString(), f);
+    b.rotulo(152, 32, tem ? e.bairro1 + QStringLiteral(" - ") + e.cidade1 + QStringLiteral(" - ") + e.uf1 : QString(), f);
+    b.rotulo(152, 48,
+             tem ? e.cep1 + QStringLiteral(" - Telefone : (") + e.ddd1 + QStringLiteral(") - ") + e.telefone1_1 +
+                       QStringLiteral(" / ") + e.telefone1_2
+                 : QString(),
+             f);
+    b.rotulo(152, 64, tem ? QStringLiteral("Site : ") + e.site + QStringLiteral(" - e-mail : ") + e.email : QString(), f);
+    return 76;
+}
+
+}  // namespace saida
+
+namespace ImpDeskJet {
+
+bool MontarRelatorio(const QString &chave, saida::Contexto &ctx, grafico::Relatorio &r)
+{
+    const saida::Secoes *s = saida::secoes(chave);
+    if (!s || !s->grafico) return false;
+    s->grafico(r, ctx);
+    return true;
+}
+
+bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
+{
+    using namespace saida;
+    grafico::Relatorio r;
+    if (!MontarRelatorio(chave, ctx, r)) return false;
+    try {
+        if (!pastaPreviasPdf().isEmpty()) {
+            gerarPdf(r, ctx.linhas, proximaPreviaPdf());
+        } else {
+            QPrinter impressora(QPrinter::HighResolution);
+            impressora.setPageLayout(r.pagina.layout());
+            impressora.setDocName(r.titulo);
+            QPrintPreviewDialog previa(&impressora);
+            previa.setWindowTitle(r.titulo);
+            QString erro;
+            QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter *p) {
+                try {
+                    grafico::desenhar(r, ctx.linhas, *p, relogio::agora());
+                } catch (const dados::ErroDados &e) {
+                    erro = e.mensagem();
+                }
+            });
+            previa.setWindowState(Qt::WindowMaximized);
+            previa.exec();
+            if (!erro.isEmpty()) throw dados::ErroDados(erro);
+        }
+    } catch (const dados::ErroDados &e) {
+        msg::erro(e.mensagem());
+        return false;
+    }
+    terminarRelatorio(chave, ctx);
+    return true;
+}
+
+QVector<int> ElementosCodigoBarras(const QString &digitos)
+{
+    static const char *const padroes[10] = {"00110", "10001", "01001", "11000", "00101",
+                                            "10100", "01100", "00011", "10010", "01010"};
+    QVector<int> r{1, 1, 1, 1};  // início: barra, espaço, barra, espaço estreitos
+    const int pares = int(digitos.size() / 2);
+    for (int i = 0; i < pares; ++i) {
+        const int a = digitos[2 * i].digitValue();
+        const int b = digitos[2 * i + 1].digitValue();
+        if (a < 0 || b < 0) continue;
+        for (int k = 0; k < 5; ++k) {
+            r.append(padroes[a][k] == '1' ? 3 : 1);  // barra do primeiro dígito
+            r.append(padroes[b][k] == '1' ? 3 : 1);  // espaço do segundo
+        }
+    }
+    r << 3 << 1 << 1;  // fim: barra larga, espaço estreito, barra estreita
+    return r;
+}
+
+void DesenharCodigoBarras(const QString &digitos, QPainter &p)
+{
+    p.save();
+    QPen caneta(Qt::white);
+    caneta.setWidth(1);
+    p.setPen(caneta);
+    p.fillRect(QRect(1, 0, 2000, 80), Qt::white);
+    int x = 0;
+    bool barra = true;
+    for (int w : ElementosCodigoBarras(digitos)) {
+        if (barra) p.fillRect(QRect(x, 0, w, 80), Qt::black);
+        x += w;
+        barra = !barra;
+    }
+    p.restore();
+}
+
+}  // namespace ImpDeskJet

@@ -1,0 +1,140 @@
+#include "imphtml.h"
+
+#include "datamodule.h"
+#include "errodados.h"
+#include "formatacao.h"
+#include "mensagens.h"
+#include "relatorios.h"
+
+namespace saida {
+
+RelatorioHtml::RelatorioHtml(CanalTexto &canal, const Empresa &empresa, const QString &credito)
+    : m_canal(canal), m_empresa(empresa), m_credito(credito)
+{
+}
+
+void RelatorioHtml::linha(const QString &texto) { m_canal.linha(texto); }
+
+void RelatorioHtml::inicio(const QString &titulo)
+{
+    linha(QStringLiteral("<html>"));
+    linha(QStringLiteral("<head><title>") + titulo + QStringLiteral("</title></head>"));
+    linha(QStringLiteral("<body>"));
+}
+
+void RelatorioHtml::empresa()
+{
+    const Empresa &e = m_empresa;
+    const auto x = escaparHtml;
+    linha(x(e.nomeFan) + QStringLiteral(" <br>"));
+    linha(x(e.endereco1) + QStringLiteral(" - ") + x(e.bairro1) + QStringLiteral(" - ") + x(e.cidade1) +
+          QStringLiteral(" - ") + x(e.uf1) + QStringLiteral(" <br>"));
+    QString l = x(e.cep1) + QStringLiteral(" Telefone : (") + x(e.ddd1) + QStringLiteral(") ") + x(e.telefone1_1) +
+                QStringLiteral(" / ") + x(e.telefone1_2);
+    if (!e.site.isEmpty()) l += QStringLiteral(" Site : ") + x(e.site);
+    if (!e.email.isEmpty())
+        l += (e.site.isEmpty() ? QStringLiteral(" e-mail : ") : QStringLiteral(" - e-mail : ")) + x(e.email);
+    linha(l + QStringLiteral(" <br>"));
+}
+
+void RelatorioHtml::titulo(const QString &cabecalho, bool regua)
+{
+    linha(QStringLiteral("<h1 align=\"center\">") + cabecalho + QStringLiteral("</h1>"));
+    if (regua) linha(QStringLiteral("<hr size=3></hr>"));
+}
+
+void RelatorioHtml::periodo(const QString &de, const QString &ate)
+{
+    linha(QStringLiteral("<div align=\"center\">Periodo de ") + escaparHtml(de) + QStringLiteral(" ate ") +
+          escaparHtml(ate) + QStringLiteral("</div><br>"));
+}
+
+void RelatorioHtml::abrirTabela(int largura, const QVector<Coluna> &colunas)
+{
+    m_colunas = colunas;
+    linha(QStringLiteral("<table align=\"center\" width=\"%1\" Border=\"1\">").arg(largura));
+    linha(QStringLiteral("<Font size=\"0\">"));
+    for (int i = 0; i < colunas.size(); ++i) {
+        QString c = QStringLiteral("<td align=\"center\" width=\"%1\">").arg(colunas[i].largura) + colunas[i].titulo +
+                    QStringLiteral("</td>");
+        if (i == 0) c.prepend(QStringLiteral("<tr>"));
+        if (i == colunas.size() - 1) c += QStringLiteral("</tr>");
+        linha(c);
+    }
+}
+
+void RelatorioHtml::linhaTabela(const QStringList &valores)
+{
+    linha(QStringLiteral("<tr>"));
+    for (int i = 0; i < valores.size(); ++i) {
+        const Coluna c = i < m_colunas.size() ? m_colunas[i] : Coluna();
+        linha(QStringLiteral("<td align=\"%1\" width=\"%2\"><!-- @ -->")
+                  .arg(c.direita ? QStringLiteral("right") : QStringLiteral("left"))
+                  .arg(c.largura) +
+              escaparHtml(valores[i]) + QStringLiteral("</td>"));
+    }
+    linha(QStringLiteral("</tr>"));
+    linha(QString());
+}
+
+void RelatorioHtml::fecharTabela() { linha(QStringLiteral("</font></table>")); }
+
+void RelatorioHtml::total(const QString &rotulo, const QString &valor)
+{
+    linha(QStringLiteral("<div align=\"left\">") + rotulo + QStringLiteral(" : ") + escaparHtml(valor) +
+          QStringLiteral("</div><br>"));
+}
+
+void RelatorioHtml::separador() { linha(QStringLiteral(" <br>")); }
+
+void RelatorioHtml::fim(bool fechoNumaLinha)
+{
+    linha(QStringLiteral(" <br>"));
+    linha(QStringLiteral(" <br>"));
+    linha(QStringLiteral("TarveliscoNT - ") + escaparHtml(m_credito) + QStringLiteral("<br>"));
+    linha(QStringLiteral("<hr size=3></hr>"));
+    if (fechoNumaLinha) {
+        linha(QStringLiteral("</body></html>"));
+    } else {
+        linha(QStringLiteral("</body>"));
+        linha(QStringLiteral("</html>"));
+    }
+}
+
+QString creditoFabricante()
+{
+    TDataModule1 *dm = TDataModule1::instancia();
+    if (!dm) return QString();
+    const QString c = dm->configuracoes().valor(QStringLiteral("fabricante/credito"));
+    return c.isEmpty() ? dm->configuracoes().valor(QStringLiteral("fabricante/site")) : c;
+}
+
+}  // namespace saida
+
+namespace ImpHtml {
+
+bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
+{
+    using namespace saida;
+    const Secoes *s = secoes(chave);
+    if (!s || !s->html) return false;
+    try {
+        auto canal = CanalTexto::arquivo(ctx.caminho + QStringLiteral(".html"));
+        RelatorioHtml r(*canal, ctx.empresa, creditoFabricante());
+        if (ctx.linhas) ctx.linhas->reiniciar();
+        s->html(r, ctx);
+        canal->concluir();
+    } catch (const ErroSaida &e) {
+        msg::erro(e.mensagem());
+        return false;
+    } catch (const dados::ErroDados &e) {
+        msg::erro(e.mensagem());
+        return false;
+    }
+    if (ctx.tipo == TipoImpressao::Html)
+        msg::duvida(QStringLiteral("Arquivo gerado com sucesso."), msg::tituloArquivo());
+    terminarRelatorio(chave, ctx);
+    return true;
+}
+
+}  // namespace ImpHtml

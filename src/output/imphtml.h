@@ -1,0 +1,58 @@
+#pragma once
+
+#include "canal.h"
+#include "contexto.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace saida {
+
+// Moldura comum das páginas HTML: início, bloco da empresa, título,
+// período, tabela, totais, linha de crédito e fim. Valores de dados saem
+// com &, <, > e aspas escapados; os textos fixos saem como estão.
+class RelatorioHtml {
+public:
+    struct Coluna {
+        QString titulo;
+        int largura = 0;
+        bool direita = false;  // dinheiro e números
+    };
+
+    RelatorioHtml(CanalTexto &canal, const Empresa &empresa, const QString &credito);
+
+    void linha(const QString &texto);  // linha crua, sem escapar
+    void inicio(const QString &titulo);
+    void empresa();
+    void titulo(const QString &cabecalho, bool regua = true);
+    void periodo(const QString &de, const QString &ate);
+    void abrirTabela(int largura, const QVector<Coluna> &colunas);
+    void linhaTabela(const QStringList &valores);
+    void fecharTabela();
+    void total(const QString &rotulo, const QString &valor);
+    void separador();  // " <br>" entre totais
+    // Crédito e fecho; o fechamento do caixa por período fecha body e html na mesma linha.
+    void fim(bool fechoNumaLinha = false);
+
+private:
+    CanalTexto &m_canal;
+    Empresa m_empresa;
+    QString m_credito;
+    QVector<Coluna> m_colunas;
+};
+
+// Texto depois de "TarveliscoNT - " na linha de crédito: "fabricante/credito"
+// (endereço web e telefones do fabricante) ou, sem ele, "fabricante/site".
+QString creditoFabricante();
+
+}  // namespace saida
+
+// Motor de páginas HTML (arquivo ".html").
+namespace ImpHtml {
+
+using Secao = void (*)(saida::RelatorioHtml &r, saida::Contexto &ctx);
+
+// Grava Edcam + ".html"; chave sem seção não escreve nada (false).
+bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx);
+
+}  // namespace ImpHtml

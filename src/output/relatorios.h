@@ -1,0 +1,31 @@
+#pragma once
+
+#include "impdeskjet.h"
+#include "imphtml.h"
+#include "impmatricial.h"
+
+// Tabela dos relatórios: cada chave com sua seção em cada motor (nulo onde
+// o relatório não tem aquela forma). Um relatório novo é um arquivo com as
+// suas funções, declaradas aqui, e uma linha em relatorios.cpp.
+namespace saida {
+
+struct Secoes {
+    const char *chave;
+    ImpMatricial::Secao texto;
+    ImpHtml::Secao html;
+    ImpDeskJet::Layout grafico;
+};
+
+const Secoes *secoes(const QString &chave);
+
+// Listagens de cadastro (listagens_cadastro.cpp).
+namespace rel {
+void textoClientes(RelatorioTexto &r, Contexto &ctx);
+void textoMotociclistas(RelatorioTexto &r, Contexto &ctx);
+void textoDespesas(RelatorioTexto &r, Contexto &ctx);
+void graficoClientes(grafico::Relatorio &r, Contexto &ctx);
+void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx);
+void graficoDespesas(grafico::Relatorio &r, Contexto &ctx);
+}  // namespace rel
+
+}  // namespace saida
