@@ -1,0 +1,363 @@
+// Convenções de campo ligadas a widgets: Enter como Tab, filtro de valor,
+// passos de saída (formatação de valor, conferência de data) e caixa.
+#include "campomascara.h"
+#include "campos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Captura : public msg::Interceptador {
+public:
+    msg::Resposta responder(const msg::Mensagem &m) override
+    {
+        mensagens.append(m);
+        if (aoResponder) aoResponder();
+        return msg::Resposta::Ok;
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : mensagens) t << m.texto;
+        return t;
+    }
+    QList<msg::Mensagem> mensagens;
+    std::function<void()> aoResponder;
+};
+
+// Uma tela com os campos na ordem de tabulação em que foram criados.
+class Campos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        msg::definirInterceptador(&captura);
+        janela = new QWidget;
+        auto *lay = new QVBoxLayout(janela);
+        primeiro = new QLineEdit(janela);
+        data = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), janela);
+        data2 = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), janela);
+        valor = new QLineEdit(janela);
+        combo = new QComboBox(janela);
+        combo->addItems(campos::Estados());
+        editavel = new QComboBox(janela);
+        editavel->setEditable(true);
+        editavel->addItems(campos::TiposTelefone());
+        ultimo = new QLineEdit(janela);
+        botao = new QPushButton(QStringLiteral("&Gravar"), janela);
+        for (QWidget *w : std::initializer_list<QWidget *>{primeiro, data, data2, valor, combo, editavel, ultimo, botao})
+            lay->addWidget(w);
+    }
+    void TearDown() override
+    {
+        delete janela;
+        msg::definirInterceptador(nullptr);
+    }
+    void mostrar()
+    {
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    }
+    // Como o "digitar" dos roteiros.
+    static void digitar(QLineEdit *campo, const QString &texto)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, texto);
+        if (texto.isEmpty()) QTest::keyClick(campo, Qt::Key_Backspace);
+    }
+    static QWidget *foco() { return QApplication::focusWidget(); }
+
+    Captura captura;
+    QWidget *janela = nullptr;
+    QLineEdit *primeiro = nullptr;
+    CampoMascara *data = nullptr;
+    CampoMascara *data2 = nullptr;
+    QLineEdit *valor = nullptr;
+    QComboBox *combo = nullptr;
+    QComboBox *editavel = nullptr;
+    QLineEdit *ultimo = nullptr;
+    QPushButton *botao = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Campos, EnterVaiParaOProximoSemInserirNada)
+{
+    campos::EnterComoTabNaTela(janela);
+    mostrar();
+    primeiro->setText(QStringLiteral("ABC"));
+    data->setTexto(QStringLiteral("01/02/2007"));
+    QSignalSpy retorno(primeiro, &QLineEdit::returnPressed);
+
+    struct Caso {
+        QWidget *campo;
+        QWidget *proximo;
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        {primeiro, data, Qt::Key_Return}, {data, data2, Qt::Key_Return},     {primeiro, data, Qt::Key_Enter},
+        {combo, editavel, Qt::Key_Return}, {editavel, ultimo, Qt::Key_Return}, {ultimo, botao, Qt::Key_Return},
+    };
+    for (const auto &c : casos) {
+        c.campo->setFocus();
+        const int item = combo->currentIndex();
+        QTest::keyClick(foco(), c.tecla);
+        EXPECT_EQ(foco(), c.proximo) << c.campo->metaObject()->className();
+        EXPECT_EQ(combo->currentIndex(), item);
+    }
+    EXPECT_EQ(primeiro->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(data->texto(), QStringLiteral("01/02/2007"));
+    EXPECT_EQ(editavel->count(), 3);  // o Enter no combo editável não inclui item
+    EXPECT_EQ(retorno.count(), 0);
+}
+
+TEST_F(Campos, CampoComTeclaPropriaFicaDeFora)
+{
+    campos::TeclaPropria(ultimo);
+    campos::EnterComoTabNaTela(janela);
+    mostrar();
+    QSignalSpy retorno(ultimo, &QLineEdit::returnPressed);
+    ultimo->setFocus();
+    QTest::keyClick(ultimo, Qt::Key_Return);
+    EXPECT_EQ(foco(), ultimo);
+    EXPECT_EQ(retorno.count(), 1);
+}
+
+TEST_F(Campos, EnterComAcaoPropriaRodaAntesDeAndar)
+{
+    QWidget *focoNaAcao = nullptr;
+    campos::EnterComoTab(primeiro, [&] { focoNaAcao = foco(); });
+    mostrar();
+    primeiro->setFocus();
+    QTest::keyClick(primeiro, Qt::Key_Return);
+    EXPECT_EQ(focoNaAcao, primeiro);
+    EXPECT_EQ(foco(), data);
+}
+
+TEST_F(Campos, FiltroDeValorSoAceitaDigitosEVirgula)
+{
+    campos::FiltrarTeclaValor(valor);
+    mostrar();
+    struct Caso {
+        const char *digitado;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"12,5", "12,5"}, {"1a2.3-4 5", "12345"}, {"a", ""}, {".", ""}, {"R$10", "10"}, {",,", ",,"},
+    };
+    for (const auto &c : casos) {
+        valor->clear();
+        digitar(valor, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(valor->text(), QString::fromUtf8(c.texto)) << c.digitado;
+    }
+    // Tecla recusada não apaga a seleção.
+    valor->setText(QStringLiteral("55"));
+    digitar(valor, QStringLiteral("x"));
+    EXPECT_EQ(valor->text(), QStringLiteral("55"));
+    digitar(valor, QStringLiteral("123"));
+    QTest::keyClick(valor, Qt::Key_Backspace);
+    QTest::keyClick(valor, Qt::Key_Left);
+    QTest::keyClick(valor, Qt::Key_Delete);
+    EXPECT_EQ(valor->text(), QStringLiteral("1"));
+    QTest::keyClick(valor, Qt::Key_Return);
+    EXPECT_EQ(valor->text(), QStringLiteral("1"));
+    EXPECT_EQ(foco(), combo);
+}
+
+TEST_F(Campos, FormatarValorNaSaida)
+{
+    campos::FiltrarTeclaValor(valor);
+    campos::FormatarValor(valor);
+    mostrar();
+    struct Caso {
+        const char *digitado;
+        const char *texto;
+    };
+    const Caso casos[] = {{"", "0,00"}, {"5", "5,00"}, {"0,5", "0,50"}, {"1234", "1234,00"}, {"12,345", "12,35"}};
+    for (const auto &c : casos) {
+        digitar(valor, QString::fromUtf8(c.digitado));
+        QTest::keyClick(valor, Qt::Key_Tab);
+        EXPECT_EQ(valor->text(), QString::fromUtf8(c.texto)) << c.digitado;
+        EXPECT_EQ(foco(), combo);
+    }
+    // Enter também é saída.
+    digitar(valor, QStringLiteral("7"));
+    QTest::keyClick(valor, Qt::Key_Return);
+    EXPECT_EQ(valor->text(), QStringLiteral("7,00"));
+    EXPECT_TRUE(captura.mensagens.isEmpty());
+}
+
+TEST_F(Campos, ValorQueNaoENumeroFicaComOFoco)
+{
+    campos::FiltrarTeclaValor(valor);
+    campos::FormatarValor(valor);
+    mostrar();
+    for (const char *digitado : {"1,,2", ","}) {
+        captura.mensagens.clear();
+        digitar(valor, QString::fromUtf8(digitado));
+        QTest::keyClick(valor, Qt::Key_Tab);
+        EXPECT_EQ(valor->text(), QString::fromUtf8(digitado));
+        EXPECT_EQ(foco(), valor);
+        ASSERT_EQ(captura.mensagens.size(), 1);
+        EXPECT_EQ(captura.mensagens[0].icone, msg::Icone::Erro);
+        EXPECT_TRUE(captura.mensagens[0].texto.contains(QString::fromUtf8(digitado)));
+    }
+}
+
+TEST_F(Campos, ValidarDataNaSaida)
+{
+    using namespace campos::textos;
+    campos::ValidarData(data);
+    mostrar();
+    struct Caso {
+        const char *digitado;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"31042007", {dia31()}},
+        {"29022007", {dia29a31()}},
+        {"30022008", {dia30e31()}},
+        {"32132007", {diaIncorreto(), mesIncorreto()}},
+        {"10/10/20", {anoIncorreto()}},
+        {"1/10/2007", {campos::mensagemDataInvalida(QStringLiteral("1 /10/2007"))}},
+        {"29022008", {}},
+        {"10101899", {}},
+        {"", {}},
+    };
+    for (const auto &c : casos) {
+        captura.mensagens.clear();
+        digitar(data, QString::fromUtf8(c.digitado));
+        const QString antes = data->texto();
+        QTest::keyClick(data, Qt::Key_Tab);
+        EXPECT_EQ(captura.textos(), c.mensagens) << c.digitado;
+        EXPECT_EQ(foco(), c.mensagens.isEmpty() ? static_cast<QWidget *>(data2) : data) << c.digitado;
+        EXPECT_EQ(data->texto(), antes) << "a conferência não mexe no texto";
+    }
+}
+
+TEST_F(Campos, DataDeNascimentoTemFaixaDeAnos)
+{
+    campos::ValidarData(data, true);
+    mostrar();
+    for (const char *digitado : {"10101899", "10102101"}) {
+        captura.mensagens.clear();
+        digitar(data, QString::fromUtf8(digitado));
+        QTest::keyClick(data, Qt::Key_Tab);
+        EXPECT_EQ(captura.textos(), QStringList{campos::textos::anoIncorreto()}) << digitado;
+        EXPECT_EQ(foco(), data);
+    }
+}
+
+TEST_F(Campos, FocoDevolvidoNaoDisparaASaidaDoVizinho)
+{
+    campos::ValidarData(data);
+    campos::ValidarData(data2);
+    mostrar();
+    data2->setTexto(QStringLiteral("32/13/2007"));
+    digitar(data, QStringLiteral("31042007"));
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_EQ(captura.textos(), QStringList{campos::textos::dia31()});
+    EXPECT_EQ(foco(), data);
+}
+
+TEST_F(Campos, AtivacaoDeJanelaEPopupNaoSaoSaida)
+{
+    campos::ValidarData(data);
+    mostrar();
+    digitar(data, QStringLiteral("31042007"));
+    for (Qt::FocusReason motivo : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent saida(QEvent::FocusOut, motivo);
+        QApplication::sendEvent(data, &saida);
+    }
+    EXPECT_TRUE(captura.mensagens.isEmpty());
+
+    // A caixa de mensagem tira o foco da janela enquanto está aberta.
+    captura.aoResponder = [] {
+        QFocusEvent saida(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(QApplication::focusWidget(), &saida);
+    };
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_EQ(captura.mensagens.size(), 1);
+}
+
+TEST_F(Campos, CampoDesabilitadoComFocoNaoRodaSaida)
+{
+    campos::ValidarData(data);
+    mostrar();
+    digitar(data, QStringLiteral("31042007"));
+    data->setEnabled(false);
+    EXPECT_NE(foco(), data);
+    EXPECT_TRUE(captura.mensagens.isEmpty());
+}
+
+TEST_F(Campos, CliqueNoBotaoVeOValorJaFormatado)
+{
+    campos::FormatarValor(valor);
+    mostrar();
+    QString lidoNoClique;
+    QObject::connect(botao, &QPushButton::clicked, [&] { lidoNoClique = valor->text(); });
+    digitar(valor, QStringLiteral("5"));
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(lidoNoClique, QStringLiteral("5,00"));
+}
+
+TEST_F(Campos, SaidaSobDemanda)
+{
+    int vezes = 0;
+    campos::aoSair(primeiro, [&] { ++vezes; });
+    campos::FormatarValor(valor);
+
+    // Janela ainda não mostrada: o Qt não manda eventos de foco.
+    campos::sair(primeiro);
+    EXPECT_EQ(vezes, 1);
+
+    mostrar();
+    primeiro->setFocus();
+    campos::sair(primeiro);
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(foco(), data);
+
+    campos::executarSaida(primeiro);
+    EXPECT_EQ(vezes, 3);
+    EXPECT_EQ(foco(), data);
+
+    valor->setText(QStringLiteral("3"));
+    campos::sair(valor);
+    EXPECT_EQ(valor->text(), QStringLiteral("3,00"));
+}
+
+TEST_F(Campos, PassoQueDevolveOFocoEncerraOsSeguintes)
+{
+    bool segundo = false;
+    campos::aoSair(primeiro, [&] { campos::DevolverFoco(primeiro); });
+    campos::aoSair(primeiro, [&] { segundo = true; });
+    mostrar();
+    primeiro->setFocus();
+    QTest::keyClick(primeiro, Qt::Key_Tab);
+    EXPECT_FALSE(segundo);
+    EXPECT_EQ(foco(), primeiro);
+    // O campo continua editável com o foco de volta.
+    QTest::keyClicks(primeiro, QStringLiteral("x"));
+    EXPECT_EQ(primeiro->text(), QStringLiteral("x"));
+}
+
+TEST_F(Campos, CaixaForcada)
+{
+    campos::MaiusculasForcadas(primeiro, 5);
+    campos::MinusculasForcadas(ultimo);
+    mostrar();
+    digitar(primeiro, QStringLiteral("jose da silva"));
+    EXPECT_EQ(primeiro->text(), QStringLiteral("JOSE "));
+    primeiro->setText(QStringLiteral("ação"));
+    EXPECT_EQ(primeiro->text(), QStringLiteral("AÇÃO"));
+    digitar(ultimo, QStringLiteral("Ana@Exemplo.COM"));
+    EXPECT_EQ(ultimo->text(), QStringLiteral("ana@exemplo.com"));
+}
