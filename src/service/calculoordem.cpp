@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
+#include <utility>
 
 namespace servico {
 
@@ -79,10 +81,17 @@ Minutos dividirFaixas(int s, int e, const Parametros &p)
     return m;
 }
 
-QString doisDigitos(int n)
+// "HH:MM" do total de horas, horas com ao menos dois algarismos.
+QString textoTotalHoras(int horas, int minutos)
 {
-    if (n >= 0 && n < 10) return QLatin1Char('0') + QString::number(n);
-    return QString::number(n);
+    char buf[16];
+    char *p = buf;
+    if (horas < 10) *p++ = '0';
+    p = std::to_chars(p, buf + sizeof buf - 4, horas).ptr;
+    *p++ = ':';
+    *p++ = char('0' + minutos / 10);
+    *p++ = char('0' + minutos % 10);
+    return QString::fromLatin1(buf, int(p - buf));
 }
 
 bool lerTodos(std::initializer_list<std::pair<const QString *, double *>> campos, QString *erro)
@@ -103,8 +112,20 @@ bool novoTotal(TextosTela &t, bool valorFixo, QString *erro)
     return true;
 }
 
+// Texto já na forma "##0.00" fica como está (e sem cópia).
+bool jaFormatado(const QString &t)
+{
+    const int n = t.size();
+    if (n < 4 || t.at(n - 3) != QLatin1Char(',')) return false;
+    if (t.at(0) == QLatin1Char('0') && n != 4) return false;
+    for (int i = 0; i < n; ++i)
+        if (i != n - 3 && (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))) return false;
+    return true;
+}
+
 bool reformatar(QString &campo, QString *erro)
 {
+    if (jaFormatado(campo)) return true;
     double v = 0;
     if (!LerValor(campo, &v, erro)) return false;
     campo = FormatarMoeda(v);
@@ -180,7 +201,7 @@ ResultadoOrdem CalcularOrdem(const EntradaOrdem &entrada, InicioContagem inicio)
     }
     // A porcentagem incide só sobre o serviço, nunca sobre seguro e taxa.
     t.valorTotal = FormatarMoeda(servico + seguro + taxa + porc / 100.0 * servico);
-    t.valor = FormatarMoeda(valor);
+    if (!jaFormatado(t.valor)) t.valor = FormatarMoeda(valor);
 
     // O motorista recebe pelos mesmos minutos de cada faixa, mínimo incluído.
     if (!entrada.valorMotoristaDigitado && entrada.motoristaEncontrado) {
@@ -203,10 +224,10 @@ ResultadoOrdem CalcularOrdem(const EntradaOrdem &entrada, InicioContagem inicio)
         horas = p.horasMinimo;
         minutos = 0;
     }
-    t.totalHoras = doisDigitos(horas) + QLatin1Char(':') + doisDigitos(minutos);
+    t.totalHoras = textoTotalHoras(horas, minutos);
 
-    r.tela = t;
-    r.faixas = f;
+    r.tela = std::move(t);
+    r.faixas = std::move(f);
     return r;
 }
 
@@ -249,7 +270,7 @@ ResultadoSaida SairCampoValor(const EntradaOrdem &entrada, CampoValor campo)
         else if (entrada.valorMotoristaDigitado) ok = reformatar(t.valorMotorista, &r.erro);
         break;
     }
-    if (ok) r.tela = t;
+    if (ok) r.tela = std::move(t);
     return r;
 }
 
@@ -280,8 +301,8 @@ ResultadoGravacao PrepararGravacao(const EntradaOrdem &entrada)
             g.erro = r.erro;
             return g;
         }
-        g.tela = r.tela;
-        g.faixas = r.faixas;
+        g.tela = std::move(r.tela);
+        g.faixas = std::move(r.faixas);
     }
 
     Faixas &f = g.faixas;

@@ -1,5 +1,6 @@
 #include "textovalor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,28 +35,55 @@ const std::int64_t kPot10[] = {1LL,
 // faz 0,025 (guardado como 0,0249999...) virar 0,03 como na calculadora.
 struct Significativos {
     bool negativo = false;
-    std::int64_t mantissa = 0;  // 15 algarismos: d0 d1 ... d14
-    int expoente = 0;           // valor = d0,d1...d14 x 10^expoente
+    char dig[20];      // d0 d1 ... sem zeros à direita
+    int n = 0;         // algarismos usados (1 a 15)
+    int expoente = 0;  // valor = d0,d1d2... x 10^expoente
 };
+
+void lerCientifico(const char *p, const char *fim, Significativos &s)
+{
+    s.n = 0;
+    s.negativo = *p == '-';
+    if (s.negativo) ++p;
+    for (; p < fim && *p != 'e'; ++p)
+        if (*p != '.' && s.n < 20) s.dig[s.n++] = *p;
+    int exp = 0;
+    bool expNeg = false;
+    if (p < fim) ++p;  // 'e'
+    if (p < fim && (*p == '-' || *p == '+')) expNeg = *p++ == '-';
+    for (; p < fim; ++p) exp = exp * 10 + (*p - '0');
+    s.expoente = expNeg ? -exp : exp;
+}
 
 Significativos decompor(double v)
 {
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    const char *p = buf;
     Significativos s;
-    if (*p == '-') {
-        s.negativo = true;
-        ++p;
+    char buf[48];
+    // A forma mais curta que identifica o double é barata; com até 15
+    // algarismos ela já é o arredondamento exato para 15.
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    lerCientifico(buf, res.ptr, s);
+    if (s.n > 15) {
+        if (s.n == 16 && s.dig[15] == '5') {
+            // Empate aparente: só a conversão exata sabe para que lado vai.
+            res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+            lerCientifico(buf, res.ptr, s);
+        } else {
+            const bool sobe = s.dig[15] >= '5';
+            s.n = 15;
+            if (sobe) {
+                int i = 14;
+                while (i >= 0 && s.dig[i] == '9') s.dig[i--] = '0';
+                if (i >= 0) {
+                    ++s.dig[i];
+                } else {
+                    s.dig[0] = '1';
+                    ++s.expoente;
+                }
+            }
+        }
     }
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') s.mantissa = s.mantissa * 10 + (*p - '0');
-    int exp = 0;
-    bool expNeg = false;
-    if (p < res.ptr) ++p;  // 'e'
-    if (p < res.ptr && (*p == '-' || *p == '+')) expNeg = *p++ == '-';
-    for (; p < res.ptr; ++p) exp = exp * 10 + (*p - '0');
-    s.expoente = expNeg ? -exp : exp;
+    while (s.n > 1 && s.dig[s.n - 1] == '0') --s.n;
     return s;
 }
 
@@ -127,17 +155,11 @@ QString FormatarMoeda(double valor)
         return QString::number(valor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
     } else {
         const Significativos s = decompor(valor);
-        // centavos = mantissa x 10^(expoente - 12)
-        const int k = 12 - s.expoente;
-        std::int64_t q;
-        if (k <= 0) {
-            q = s.mantissa * kPot10[-k];
-        } else if (k > 15) {
-            q = 0;
-        } else {
-            q = s.mantissa / kPot10[k];
-            if ((s.mantissa % kPot10[k]) * 2 >= kPot10[k]) ++q;
-        }
+        // Algarismos de d0 até a casa dos centavos; o seguinte decide.
+        const int m = s.expoente + 3;
+        std::int64_t q = 0;
+        for (int i = 0; i < m; ++i) q = q * 10 + (i < s.n ? s.dig[i] - '0' : 0);
+        if (m >= 0 && m < s.n && s.dig[m] >= '5') ++q;
         centavos = s.negativo ? -q : q;
     }
     const bool negativo = centavos < 0;
@@ -159,15 +181,8 @@ QString TextoDecimal(double valor)
     if (!std::isfinite(valor)) return QString::number(valor);
 
     const Significativos s = decompor(valor);
-    char dig[15];
-    std::int64_t m = s.mantissa;
-    for (int i = 14; i >= 0; --i) {
-        dig[i] = char('0' + m % 10);
-        m /= 10;
-    }
-    int usados = 15;
-    while (usados > 1 && dig[usados - 1] == '0') --usados;
-
+    const int usados = s.n;
+    const char *dig = s.dig;
     char buf[64];
     char *p = buf;
     if (s.negativo) *p++ = '-';
