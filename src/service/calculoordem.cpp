@@ -11,8 +11,9 @@ namespace servico {
 
 namespace {
 
-// Largura fixa da faixa de +50 % quando o serviço começa dentro dela: as
-// ordens antigas foram cobradas assim mesmo com limites diferentes.
+// Largura fixa da faixa de +50 % quando o serviço começa dentro dela, e não
+// T100 - T50: é como as ordens sempre foram cobradas (com os limites padrão
+// as duas contas dão o mesmo).
 constexpr int kLarguraFaixa50 = 240;
 
 struct Parametros {
@@ -176,7 +177,6 @@ ResultadoOrdem CalcularOrdem(const EntradaOrdem &entrada, InicioContagem inicio)
     f.horas100 = TextoDuracao(m.de100);
 
     TextosTela t = r.tela;
-    QString erro;
     if (t.porcentagem.isEmpty()) t.porcentagem = QStringLiteral("0");
 
     double valor = 0, seguro = 0, taxa = 0, porc = 0;

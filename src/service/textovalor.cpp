@@ -204,6 +204,7 @@ QString TextoDecimal(double valor)
 
 QString TextoDuracao(int minutos)
 {
+    if (minutos == 0) return QStringLiteral("000:00");  // a faixa vazia é a mais comum
     const bool negativo = minutos < 0;
     const int a = negativo ? -minutos : minutos;
     const int h = a / 60, mm = a % 60;
