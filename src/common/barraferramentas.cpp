@@ -33,7 +33,9 @@ BarraFerramentas::BarraFerramentas(QWidget *parent) : QWidget(parent)
         b->setToolTip(QString::fromUtf8(kBotoes[i].dica));
         b->setStatusTip(b->toolTip());
         b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::TabFocus);
+        // Como botões de barra de ferramentas: não tomam o foco, então clicar
+        // não dispara a saída do campo em edição.
+        b->setFocusPolicy(Qt::NoFocus);
         m_botoes[i] = b;
         l->addWidget(b);
     }

@@ -1,0 +1,102 @@
+#include "programa.h"
+
+#include "datamodule.h"
+#include "errodados.h"
+#include "mensagens.h"
+#include "pastadados.h"
+#include "tabelasrascunho.h"
+#include "tarvelisco000_0.h"
+#include "tarvelisco0014_01.h"
+#include "tarvelisco0015_0.h"
+#include "tarvelisco00sbr_0.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+// Janela de abertura, sem borda, enquanto as telas são criadas.
+class TTarvelisco00Inic_0 : public QWidget {
+public:
+    TTarvelisco00Inic_0() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("TTarvelisco00Inic_0"));
+        setFixedSize(313, 121);
+        setStyleSheet(QStringLiteral("background: white;"));
+        auto *l = new QVBoxLayout(this);
+        auto *t = new QLabel(QStringLiteral("<div align='center'><span style='font-size:20pt; color:#1f4e79'>"
+                                            "<b>Tarvelisco Quorvane</b></span><br>Sistema para Controle de "
+                                            "Empresa de Motoboy<br><i>Carregando...</i></div>"),
+                             this);
+        l->addWidget(t);
+    }
+};
+
+}  // namespace
+
+Programa::Programa(OpcoesPrograma opcoes) : m_opcoes(std::move(opcoes)) {}
+
+Programa::~Programa()
+{
+    m_principal.reset();  // as telas são filhas da janela principal
+    m_dados.reset();
+}
+
+bool Programa::iniciar()
+{
+    std::unique_ptr<TTarvelisco00Inic_0> abertura;
+    if (m_opcoes.abertura) {
+        abertura = std::make_unique<TTarvelisco00Inic_0>();
+        abertura->show();
+        QApplication::processEvents();
+    }
+    if (m_opcoes.instanciaUnica) {
+        const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        m_trava = std::make_unique<QLockFile>(QDir(pasta.isEmpty() ? QDir::tempPath() : pasta)
+                                                  .filePath(QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock")));
+        m_trava->setStaleLockTime(0);
+        if (!m_trava->tryLock(0)) {
+            msg::informacao(QStringLiteral("O sistema já foi inicializado!"), msg::tituloPrincipal());
+            return false;
+        }
+    }
+
+    QString aviso;
+    const QString pasta = m_opcoes.pastaDados.isEmpty() ? dados::resolverPastaDados(&aviso) : m_opcoes.pastaDados;
+    try {
+        m_dados = std::make_unique<TDataModule1>(pasta);
+    } catch (const dados::ErroDados &e) {
+        msg::erro(e.mensagem(), msg::tituloPrincipal());
+        return false;
+    }
+    if (!aviso.isEmpty()) msg::aviso(aviso, msg::tituloPrincipal());
+    for (const QString &a : m_dados->configuracoes().avisos()) msg::aviso(a, msg::tituloPrincipal());
+    QLocale::setDefault(QLocale(m_dados->configuracoes().valor(QStringLiteral("geral/localidade"))));
+
+    for (const QString &erro : restaurarTabelasRascunho(m_dados->pastaDados())) msg::simples(erro);
+
+    m_principal = std::make_unique<TTarvelisco000_0>();
+    criarTelas();
+    m_principal->atualizarMenu();
+    return true;
+}
+
+void Programa::mostrar()
+{
+    m_principal->show();
+    m_principal->ativar();
+}
+
+// Cada tela é criada uma vez e vive até o fim do programa.
+void Programa::criarTelas()
+{
+    QWidget *p = m_principal.get();
+    new TTarvelisco0014_01(p);
+    new TTarvelisco0014_011(p);
+    new TTarvelisco0015_0(p);
+    new TTarvelisco00Sbr_0(p);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "senhaacesso.h"
+#include "tela.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Tela pequena que pede uma senha: rótulo, Edsenha e os botões Limpar,
+// Confirmar e Retornar. As telas que pedem a senha de acesso derivam daqui.
+class TelaSenha : public Tela {
+    Q_OBJECT
+public:
+    TelaSenha(const QString &classe, const QString &titulo, const QString &rotulo, QWidget *parent = nullptr);
+
+    QLineEdit *Edsenha = nullptr;
+    QPushButton *Btn_Limpar = nullptr;
+    QPushButton *Btn_Confirmar = nullptr;
+    QPushButton *Btn_Retornar = nullptr;
+
+    // Passo do menu: limpa e foca a senha.
+    Q_INVOKABLE void limparEFocar();
+
+protected:
+    virtual void confirmar() = 0;
+    virtual void limpar();
+    virtual void retornar();
+};
+
+// Pede a senha de acesso; com a senha certa chama senhaCorreta(). Errar três
+// vezes nesta tela encerra o programa.
+class TelaSenhaAcesso : public TelaSenha {
+    Q_OBJECT
+public:
+    TelaSenhaAcesso(const QString &classe, const QString &titulo, QWidget *parent = nullptr);
+    int falhasSenha() const { return m_falhas.falhas(); }
+
+protected:
+    void confirmar() override;
+    virtual void senhaCorreta() = 0;
+    // Sem senha guardada: false recusa toda senha; true deixa a tela tratar.
+    virtual bool semSenhaGuardada(const QString &) { return false; }
+
+private:
+    senhaacesso::ContadorFalhas m_falhas;
+};

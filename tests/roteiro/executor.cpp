@@ -1,0 +1,451 @@
+#include "executor.h"
+
+#include "campos.h"
+#include "consulta.h"
+#include "datamodule.h"
+#include "errodados.h"
+#include "programa.h"
+#include "relogio.h"
+#include "senhaacesso.h"
+#include "senhas.h"
+#include "tarvelisco000_0.h"
+#include "telas.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdio>
+
+namespace {
+
+QString nomeIcone(msg::Icone i)
+{
+    switch (i) {
+    case msg::Icone::Informacao: return QStringLiteral("informação");
+    case msg::Icone::Aviso: return QStringLiteral("advertência");
+    case msg::Icone::Pergunta: return QStringLiteral("interrogação");
+    case msg::Icone::Erro: return QStringLiteral("erro");
+    case msg::Icone::Nenhum: break;
+    }
+    return QStringLiteral("sem ícone");
+}
+
+void escrever(const QString &s) { std::fprintf(stderr, "%s\n", s.toLocal8Bit().constData()); }
+
+// Uma tecla com o caractere dado, acentuados inclusive.
+void teclar(QWidget *alvo, QChar c)
+{
+    const ushort u = c.toUpper().unicode();
+    const Qt::Key tecla = u >= 0x20 && u < 0x7f ? static_cast<Qt::Key>(u) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Press, alvo, tecla, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, alvo, tecla, QString(c), Qt::NoModifier);
+}
+
+}  // namespace
+
+Executor::Executor(Programa &programa, const QString &arquivoRoteiro, QVector<Passo> passos, QObject *parent)
+    : QObject(parent), m_programa(programa), m_arquivo(arquivoRoteiro), m_passos(std::move(passos))
+{
+    msg::definirInterceptador(this);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &Executor::proximoPasso);
+}
+
+Executor::~Executor() { msg::definirInterceptador(nullptr); }
+
+int Executor::executar()
+{
+    m_timer.start();
+    QApplication::exec();
+    return m_codigo;
+}
+
+msg::Resposta Executor::responder(const msg::Mensagem &m)
+{
+    m_mensagens.enqueue(m);
+    if (m.botoes == msg::Botoes::Ok) return msg::Resposta::Ok;
+    if (m_respostas.isEmpty()) {
+        m_perguntaSemResposta = m.texto;
+        return m.padrao;
+    }
+    return m_respostas.dequeue();
+}
+
+void Executor::terminar(int codigo)
+{
+    if (m_terminado) return;
+    m_terminado = true;
+    m_codigo = codigo;
+    m_timer.stop();
+    QApplication::exit(codigo);
+}
+
+bool Executor::falha(const QString &esperado, const QString &encontrado)
+{
+    const Passo &p = *m_atual;
+    escrever(QStringLiteral("%1:%2: %3").arg(m_arquivo).arg(p.linha).arg(p.texto));
+    escrever(QStringLiteral("  esperado:   %1").arg(esperado));
+    escrever(QStringLiteral("  encontrado: %1").arg(encontrado));
+    return false;
+}
+
+void Executor::proximoPasso()
+{
+    if (m_terminado) return;
+    if (!m_perguntaSemResposta.isEmpty()) {
+        const QString t = m_perguntaSemResposta;
+        m_perguntaSemResposta.clear();
+        falha(QStringLiteral("uma resposta preparada com \"responder\""), QStringLiteral("pergunta \"%1\"").arg(t));
+        terminar(1);
+        return;
+    }
+    if (m_indice >= m_passos.size()) {
+        static const Passo fim{0, QStringLiteral("(fim do roteiro)"), {}};
+        m_atual = &fim;
+        if (!m_mensagens.isEmpty()) {
+            falha(QStringLiteral("nenhuma mensagem pendente"),
+                  QStringLiteral("\"%1\"").arg(m_mensagens.head().texto));
+            terminar(1);
+        } else {
+            terminar(0);
+        }
+        return;
+    }
+    const Passo &p = m_passos[m_indice++];
+    m_atual = &p;
+    bool ok = false;
+    try {
+        ok = rodar(p);
+    } catch (const dados::ErroDados &e) {
+        ok = falha(QStringLiteral("passo sem erro"), e.mensagem());
+    } catch (const std::exception &e) {
+        ok = falha(QStringLiteral("passo sem erro"), QString::fromLocal8Bit(e.what()));
+    }
+    if (!ok) terminar(1);
+}
+
+QString Executor::caminho(const QString &c) const
+{
+    QString r = c;
+    r.replace(QStringLiteral("$DADOS"), m_programa.dados()->pastaDados());
+    return r;
+}
+
+QObject *Executor::objeto(const QString &nome)
+{
+    const int ponto = nome.indexOf(QLatin1Char('.'));
+    QWidget *tela = telas::buscar(ponto < 0 ? nome : nome.left(ponto));
+    if (!tela || ponto < 0) return tela;
+    const QString controle = nome.mid(ponto + 1);
+    if (QWidget *w = tela->findChild<QWidget *>(controle)) return w;
+    if (QAction *a = tela->findChild<QAction *>(controle)) return a;
+    return nullptr;
+}
+
+QWidget *Executor::widget(const QString &nome) { return qobject_cast<QWidget *>(objeto(nome)); }
+
+void Executor::ativarJanela(QWidget *w)
+{
+    QWidget *janela = w->window();
+    if (!janela->isVisible()) janela->show();
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela);
+}
+
+QString Executor::textoDe(QObject *o) const
+{
+    // Controles com máscara expõem o texto do programa na propriedade "texto".
+    const QVariant v = o->property("texto");
+    if (v.isValid()) return v.toString();
+    if (auto *c = qobject_cast<QCheckBox *>(o)) return c->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (auto *r = qobject_cast<QRadioButton *>(o))
+        return r->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (auto *e = qobject_cast<QLineEdit *>(o)) return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(o)) return c->currentText();
+    if (auto *l = qobject_cast<QLabel *>(o)) return l->text();
+    if (auto *t = qobject_cast<QTextEdit *>(o)) return t->toPlainText();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(o)) return t->toPlainText();
+    if (auto *b = qobject_cast<QAbstractButton *>(o)) return b->text();
+    if (auto *a = qobject_cast<QAction *>(o)) return a->text();
+    if (auto *w = qobject_cast<QWidget *>(o)) return w->windowTitle();
+    return QString();
+}
+
+bool Executor::rodar(const Passo &p)
+{
+    const QString cmd = p.partes[0];
+    const QStringList a = p.partes.mid(1);
+    auto exigir = [&](int n) {
+        if (a.size() >= n) return true;
+        falha(QStringLiteral("%1 argumento(s)").arg(n), QStringLiteral("%1").arg(a.size()));
+        return false;
+    };
+    auto controle = [&](const QString &nome) -> QObject * {
+        QObject *o = objeto(nome);
+        if (!o) falha(QStringLiteral("controle %1").arg(nome), QStringLiteral("não existe"));
+        return o;
+    };
+
+    if (cmd == QLatin1String("hoje")) {
+        if (!exigir(1)) return false;
+        const QDate d = QDate::fromString(a[0], QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) return falha(QStringLiteral("data dd/mm/aaaa"), a[0]);
+        relogio::fixarHoje(d);
+        return true;
+    }
+    if (cmd == QLatin1String("menu")) {
+        if (!exigir(1)) return false;
+        auto *acao = m_programa.principal()->entrada(a[0]);
+        if (!acao) return falha(QStringLiteral("entrada de menu %1").arg(a[0]), QStringLiteral("não existe"));
+        if (!acao->isEnabled()) return falha(QStringLiteral("entrada %1 habilitada").arg(a[0]), QStringLiteral("desabilitada"));
+        acao->trigger();
+        return true;
+    }
+    if (cmd == QLatin1String("digitar")) return exigir(2) && passoDigitar(a);
+    if (cmd == QLatin1String("tecla")) return exigir(2) && passoTecla(a);
+    if (cmd == QLatin1String("sair")) return exigir(1) && passoSair(a);
+    if (cmd == QLatin1String("clicar")) return exigir(1) && passoClicar(a);
+    if (cmd == QLatin1String("escolher")) return exigir(2) && passoEscolher(a);
+    if (cmd == QLatin1String("linha")) return exigir(2) && passoLinha(a);
+    if (cmd == QLatin1String("responder")) {
+        if (!exigir(1)) return false;
+        if (a[0] == QLatin1String("Sim")) m_respostas.enqueue(msg::Resposta::Sim);
+        else if (a[0] == QLatin1String("Nao")) m_respostas.enqueue(msg::Resposta::Nao);
+        else return falha(QStringLiteral("Sim ou Nao"), a[0]);
+        return true;
+    }
+    if (cmd == QLatin1String("mensagem")) {
+        if (!exigir(1)) return false;
+        if (m_mensagens.isEmpty()) return falha(QStringLiteral("mensagem \"%1\"").arg(a[0]), QStringLiteral("nenhuma"));
+        const msg::Mensagem m = m_mensagens.dequeue();
+        if (m.texto != a[0])
+            return falha(QStringLiteral("\"%1\"").arg(a[0]),
+                         QStringLiteral("\"%1\" (título \"%2\", %3)").arg(m.texto, m.titulo, nomeIcone(m.icone)));
+        return true;
+    }
+    if (cmd == QLatin1String("sem-mensagens")) {
+        if (m_mensagens.isEmpty()) return true;
+        return falha(QStringLiteral("nenhuma mensagem pendente"), QStringLiteral("\"%1\"").arg(m_mensagens.head().texto));
+    }
+    if (cmd == QLatin1String("conferir")) {
+        if (!exigir(2)) return false;
+        QObject *o = controle(a[0]);
+        if (!o) return false;
+        const QString t = textoDe(o);
+        return t == a[1] || falha(QStringLiteral("\"%1\"").arg(a[1]), QStringLiteral("\"%1\"").arg(t));
+    }
+    if (cmd == QLatin1String("habilitado") || cmd == QLatin1String("visivel")) {
+        if (!exigir(2)) return false;
+        QObject *o = controle(a[0]);
+        if (!o) return false;
+        bool estado = false;
+        if (auto *acao = qobject_cast<QAction *>(o)) estado = cmd == QLatin1String("habilitado") ? acao->isEnabled() : acao->isVisible();
+        else if (auto *w = qobject_cast<QWidget *>(o)) estado = cmd == QLatin1String("habilitado") ? w->isEnabled() : w->isVisible();
+        const bool quer = a[1] == QLatin1String("sim");
+        return estado == quer || falha(a[1], estado ? QStringLiteral("sim") : QStringLiteral("nao"));
+    }
+    if (cmd == QLatin1String("focado")) {
+        if (!exigir(1)) return false;
+        QWidget *w = widget(a[0]);
+        if (!w) return falha(QStringLiteral("controle %1").arg(a[0]), QStringLiteral("não existe"));
+        QWidget *f = QApplication::focusWidget();
+        const bool ok = f && (f == w || w->isAncestorOf(f) || f->focusProxy() == w);
+        return ok || falha(QStringLiteral("foco em %1").arg(a[0]),
+                           f ? QStringLiteral("%1.%2").arg(f->window()->objectName(), f->objectName())
+                             : QStringLiteral("nenhum controle"));
+    }
+    if (cmd == QLatin1String("encerrado")) {
+        if (!exigir(1)) return false;
+        const bool quer = a[0] == QLatin1String("sim");
+        return m_encerrado == quer || falha(a[0], m_encerrado ? QStringLiteral("sim") : QStringLiteral("nao"));
+    }
+    if (cmd == QLatin1String("preparar")) return exigir(2) && passoPreparar(a);
+    if (cmd == QLatin1String("campo")) return exigir(4) && passoCampo(a);
+    if (cmd == QLatin1String("contar")) {
+        if (!exigir(2)) return false;
+        dados::Consulta q(m_programa.dados()->banco(), a[0]);
+        const qint64 n = q.contar();
+        return QString::number(n) == a[1] || falha(a[1], QString::number(n));
+    }
+    if (cmd == QLatin1String("arquivo")) return exigir(2) && passoArquivo(a, false);
+    if (cmd == QLatin1String("arquivo-igual")) return exigir(2) && passoArquivo(a, true);
+    if (cmd == QLatin1String("senha-acesso")) {
+        if (!exigir(1)) return false;
+        senhaacesso::gravar(a[0]);
+        return true;
+    }
+    if (cmd == QLatin1String("senha-usuario")) {
+        if (!exigir(2)) return false;
+        dados::Cursor u(m_programa.dados()->banco(), QStringLiteral("tbusuario"));
+        u.abrir();
+        if (!u.localizarChave({a[0]})) return falha(QStringLiteral("usuário %1").arg(a[0]), QStringLiteral("não existe"));
+        if (!u.editar()) return falha(QStringLiteral("usuário livre"), QStringLiteral("em edição"));
+        u.definirTexto(QStringLiteral("Login1"), dados::gerarHashSenha(a[1]));
+        u.definirTexto(QStringLiteral("Login2"), dados::gerarHashSenha(a[1]));
+        u.gravar();
+        return true;
+    }
+    return falha(QStringLiteral("um passo conhecido"), cmd);
+}
+
+bool Executor::passoDigitar(const QStringList &a)
+{
+    QWidget *w = widget(a[0]);
+    if (!w) return falha(QStringLiteral("controle %1").arg(a[0]), QStringLiteral("não existe"));
+    if (!w->isEnabled()) return falha(QStringLiteral("%1 habilitado").arg(a[0]), QStringLiteral("desabilitado"));
+    QWidget *alvo = w;
+    if (auto *c = qobject_cast<QComboBox *>(w); c && c->lineEdit()) alvo = c->lineEdit();
+    ativarJanela(w);
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto *e = qobject_cast<QLineEdit *>(alvo)) e->selectAll();
+    if (a[1].isEmpty()) {
+        QTest::keyClick(alvo, Qt::Key_Delete);
+        return true;
+    }
+    for (const QChar c : a[1]) teclar(alvo, c);
+    return true;
+}
+
+bool Executor::passoTecla(const QStringList &a)
+{
+    QWidget *w = widget(a[0]);
+    if (!w) return falha(QStringLiteral("controle %1").arg(a[0]), QStringLiteral("não existe"));
+    QWidget *alvo = w;
+    if (auto *c = qobject_cast<QComboBox *>(w); c && c->lineEdit()) alvo = c->lineEdit();
+    ativarJanela(w);
+    w->setFocus(Qt::OtherFocusReason);
+    static const QHash<QString, Qt::Key> teclas{{QStringLiteral("Enter"), Qt::Key_Return},
+                                               {QStringLiteral("Tab"), Qt::Key_Tab},
+                                               {QStringLiteral("Backspace"), Qt::Key_Backspace},
+                                               {QStringLiteral("Esc"), Qt::Key_Escape},
+                                               {QStringLiteral("Delete"), Qt::Key_Delete}};
+    if (teclas.contains(a[1])) QTest::keyClick(alvo, teclas.value(a[1]));
+    else if (a[1].size() == 1) teclar(alvo, a[1][0]);
+    else return falha(QStringLiteral("Enter, Tab, Backspace, Esc, Delete ou um caractere"), a[1]);
+    return true;
+}
+
+bool Executor::passoSair(const QStringList &a)
+{
+    QWidget *w = widget(a[0]);
+    if (!w) return falha(QStringLiteral("controle %1").arg(a[0]), QStringLiteral("não existe"));
+    ativarJanela(w);
+    campos::sair(w);
+    return true;
+}
+
+bool Executor::passoClicar(const QStringList &a)
+{
+    QWidget *w = widget(a[0]);
+    auto *b = qobject_cast<QAbstractButton *>(w);
+    if (!b) return falha(QStringLiteral("botão %1").arg(a[0]), QStringLiteral("não existe"));
+    if (!b->isEnabled() || !b->isVisible())
+        return falha(QStringLiteral("%1 habilitado").arg(a[0]), QStringLiteral("desabilitado ou oculto"));
+    ativarJanela(b);
+    // O clique tira o foco do campo atual antes, como faz o mouse.
+    if (b->focusPolicy() & Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+bool Executor::passoEscolher(const QStringList &a)
+{
+    QWidget *w = widget(a[0]);
+    if (!w) return falha(QStringLiteral("controle %1").arg(a[0]), QStringLiteral("não existe"));
+    if (!w->isEnabled()) return falha(QStringLiteral("%1 habilitado").arg(a[0]), QStringLiteral("desabilitado"));
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        const int i = c->findText(a[1], Qt::MatchExactly);
+        if (i < 0) return falha(QStringLiteral("item \"%1\"").arg(a[1]), QStringLiteral("não existe"));
+        ativarJanela(c);
+        c->setFocus(Qt::OtherFocusReason);
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+        return true;
+    }
+    for (QRadioButton *r : w->findChildren<QRadioButton *>())
+        if (r->text().remove(QLatin1Char('&')) == a[1]) {
+            ativarJanela(r);
+            QTest::mouseClick(r, Qt::LeftButton);
+            return true;
+        }
+    return falha(QStringLiteral("item \"%1\"").arg(a[1]), QStringLiteral("não existe"));
+}
+
+bool Executor::passoLinha(const QStringList &a)
+{
+    auto *v = qobject_cast<QAbstractItemView *>(widget(a[0]));
+    if (!v || !v->model()) return falha(QStringLiteral("grade %1").arg(a[0]), QStringLiteral("não existe"));
+    const int n = a[1].toInt();
+    const QModelIndex i = v->model()->index(n - 1, 0);
+    if (!i.isValid()) return falha(QStringLiteral("linha %1").arg(n), QStringLiteral("a grade tem %1").arg(v->model()->rowCount()));
+    ativarJanela(v);
+    v->setCurrentIndex(i);
+    Q_EMIT v->clicked(i);
+    return true;
+}
+
+bool Executor::passoPreparar(const QStringList &a)
+{
+    dados::Cursor c(m_programa.dados()->banco(), a[0]);
+    c.abrir();
+    c.inserir();
+    for (const QString &par : a.mid(1)) {
+        const int igual = par.indexOf(QLatin1Char('='));
+        if (igual < 0) {
+            c.cancelar();
+            return falha(QStringLiteral("CAMPO=\"valor\""), par);
+        }
+        c.definirTexto(par.left(igual), par.mid(igual + 1));
+    }
+    c.gravar();
+    return true;
+}
+
+bool Executor::passoCampo(const QStringList &a)
+{
+    const int igual = a[1].indexOf(QLatin1Char('='));
+    if (igual < 0) return falha(QStringLiteral("CHAVE=\"valor\""), a[1]);
+    dados::Consulta q(m_programa.dados()->banco(), a[0]);
+    q.onde(a[1].left(igual), QStringLiteral("="), a[1].mid(igual + 1));
+    q.abrir();
+    if (!q.proximo()) return falha(QStringLiteral("registro com %1").arg(a[1]), QStringLiteral("nenhum"));
+    const QString t = q.texto(a[2]);
+    return t == a[3] || falha(QStringLiteral("%1 = \"%2\"").arg(a[2], a[3]), QStringLiteral("\"%1\"").arg(t));
+}
+
+bool Executor::passoArquivo(const QStringList &a, bool igual)
+{
+    QFile f(caminho(a[0]));
+    if (!f.open(QIODevice::ReadOnly)) return falha(QStringLiteral("arquivo %1").arg(f.fileName()), QStringLiteral("não existe"));
+    const QByteArray bytes = f.readAll();
+    if (igual) {
+        QFile e(QFileInfo(m_arquivo).dir().filePath(a[1]));
+        if (!e.open(QIODevice::ReadOnly)) return falha(QStringLiteral("arquivo esperado %1").arg(e.fileName()), QStringLiteral("não existe"));
+        const QByteArray esperado = e.readAll();
+        if (bytes == esperado) return true;
+        int i = 0;
+        while (i < bytes.size() && i < esperado.size() && bytes[i] == esperado[i]) ++i;
+        return falha(QStringLiteral("bytes iguais a %1").arg(e.fileName()),
+                     QStringLiteral("diferem a partir do byte %1 (%2 contra %3 bytes)").arg(i).arg(bytes.size()).arg(esperado.size()));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder cp1252("windows-1252");
+        texto = cp1252.isValid() ? QString(cp1252.decode(bytes)) : QString::fromLatin1(bytes);
+    }
+    return texto.contains(a[1]) || falha(QStringLiteral("conteúdo com \"%1\"").arg(a[1]), QStringLiteral("não contém"));
+}
