@@ -87,7 +87,7 @@ bool Programa::iniciar()
 
 void Programa::mostrar()
 {
-    m_principal->show();
+    m_principal->showMaximized();
     m_principal->ativar();
 }
 
