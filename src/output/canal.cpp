@@ -24,6 +24,20 @@ QString alvoMatricial()
     return QStringLiteral("lp:");
 }
 
+namespace {
+// Os caracteres que o Windows-1252 põe nas posições 0x80 a 0x9F.
+bool existeEm1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+    static const char16_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (char16_t e : extras)
+        if (e == c) return true;
+    return false;
+}
+}  // namespace
+
 QByteArray paraWindows1252(QStringEncoder &cod, const QString &texto)
 {
     bool ascii = true;
@@ -33,20 +47,13 @@ QByteArray paraWindows1252(QStringEncoder &cod, const QString &texto)
             break;
         }
     if (ascii) return texto.toLatin1();
-    QByteArray r = cod.encode(texto);
-    if (!cod.hasError()) return r;
-    // Caminho raro: refaz caractere a caractere trocando o que não existe.
+    // O codificador trocaria o que não existe por SUB (0x1A), que a
+    // impressora entende como controle: troca antes por "?".
+    QString limpo = texto;
+    for (QChar &c : limpo)
+        if (!existeEm1252(c.unicode())) c = QLatin1Char('?');
+    QByteArray r = cod.encode(limpo);
     cod.resetState();
-    r.clear();
-    for (const QChar c : texto) {
-        const QByteArray b = cod.encode(QStringView(&c, 1));
-        if (cod.hasError() || b.size() != 1) {
-            r += '?';
-            cod.resetState();
-        } else {
-            r += b;
-        }
-    }
     return r;
 }
 

@@ -1,0 +1,86 @@
+#include "canal.h"
+#include "errodados.h"
+#include "formatacao.h"
+
+#include <gtest/gtest.h>
+
+using namespace saida;
+
+namespace {
+
+QString U(const char *s) { return QString::fromUtf8(s); }
+
+TEST(Formatacao, PreenchimentoNaoCortaValorLongo)
+{
+    EXPECT_EQ(esq(U("ABC"), 6), U("ABC   "));
+    EXPECT_EQ(dir(U("ABC"), 6), U("   ABC"));
+    EXPECT_EQ(esq(U(""), 3), U("   "));
+    EXPECT_EQ(esq(U("ABCDEF"), 6), U("ABCDEF"));
+    EXPECT_EQ(esq(U("ABCDEFG"), 6), U("ABCDEFG"));
+    EXPECT_EQ(dir(U("ABCDEFG"), 6), U("ABCDEFG"));
+}
+
+TEST(Formatacao, DinheiroNoPadraoDuasCasas)
+{
+    const struct {
+        const char *entrada, *saida;
+    } casos[] = {
+        {"", "0,00"},         {"   ", "0,00"},         {"1234,5", "1234,50"}, {"1234.5", "1234,50"},
+        {"0,5", "0,50"},      {"25", "25,00"},        {"-3,456", "-3,46"},   {"2,675", "2,68"},
+        {"-0,001", "0,00"},   {"1000000", "1000000,00"},
+    };
+    for (const auto &c : casos) EXPECT_EQ(dinheiro(U(c.entrada)), U(c.saida)) << c.entrada;
+}
+
+TEST(Formatacao, ValorQueNaoENumeroParaORelatorio)
+{
+    for (const char *t : {"abc", "12,3x", "1,2,3"}) {
+        try {
+            lerValor(U(t));
+            ADD_FAILURE() << t << " foi aceito";
+        } catch (const dados::ErroDados &e) {
+            EXPECT_TRUE(e.mensagem().contains(U(t))) << e.mensagem().toStdString();
+        }
+    }
+}
+
+TEST(Formatacao, MascarasDoRelatorioGrafico)
+{
+    const struct {
+        double valor;
+        const char *mascara, *saida;
+    } casos[] = {
+        {1234.5, "##0.00", "1234,50"},        {1234.5, "#,##0.00", "1.234,50"},
+        {1234567.891, "R$ #,##0.00", "R$ 1.234.567,89"}, {0, "R$ #,##0.00", "R$ 0,00"},
+        {999.999, "#,##0.00", "1.000,00"},    {12.6, "##0", "13"},
+        {-1234.5, "#,##0.00", "-1.234,50"},   {-0.001, "##0.00", "0,00"},
+        {123, "#,##0.00", "123,00"},
+    };
+    for (const auto &c : casos) EXPECT_EQ(aplicarMascara(c.valor, U(c.mascara)), U(c.saida)) << c.mascara;
+}
+
+TEST(Formatacao, EscapeHtmlSoDosCaracteresEspeciais)
+{
+    EXPECT_EQ(escaparHtml(U("A & B <i>\"x\"</i> ção")), U("A &amp; B &lt;i&gt;&quot;x&quot;&lt;/i&gt; ção"));
+    EXPECT_EQ(escaparHtml(U("&amp;")), U("&amp;amp;"));
+}
+
+TEST(Formatacao, DataCompletaEExistente)
+{
+    EXPECT_TRUE(dataValida(U("29/02/2008")));
+    EXPECT_FALSE(dataValida(U("29/02/2007")));
+    EXPECT_FALSE(dataValida(U("01/02/")));
+    EXPECT_FALSE(dataValida(U("//")));
+    EXPECT_FALSE(dataValida(U("")));
+}
+
+TEST(Codificacao, Windows1252ComTrocaDoQueNaoExiste)
+{
+    QStringEncoder cod("windows-1252");
+    EXPECT_EQ(paraWindows1252(cod, U("ação")), QByteArray("a\xe7\xe3o"));
+    EXPECT_EQ(paraWindows1252(cod, U("€ “x” – Ç")), QByteArray("\x80 \x93x\x94 \x96 \xc7"));
+    EXPECT_EQ(paraWindows1252(cod, U("a中b\x0f\x1b")), QByteArray("a?b\x0f\x1b"));
+    EXPECT_EQ(paraWindows1252(cod, U("é中é")), QByteArray("\xe9?\xe9"));
+}
+
+}  // namespace
