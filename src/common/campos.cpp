@@ -33,7 +33,9 @@ int g_rodandoSaida = 0;
 quint64 g_execucoes = 0;
 QWidget *g_focoDevolvido = nullptr;
 
-bool rodarSaida(QWidget *campo, const QList<std::function<void()>> &passos)
+// Recebe cópia dos passos: um passo que liga outro campo pode realocar o
+// cadastro de configurações no meio da execução.
+bool rodarSaida(QWidget *campo, const QList<std::function<void()>> passos)
 {
     QWidget *anterior = g_focoDevolvido;
     g_focoDevolvido = nullptr;
@@ -135,8 +137,7 @@ private:
         }
         if (g_rodandoSaida > 0 || c.saida.isEmpty()) return false;
         if (!w->isEnabled() || !w->isVisible()) return false;
-        const auto passos = c.saida;
-        const bool devolvido = rodarSaida(w, passos);
+        const bool devolvido = rodarSaida(w, c.saida);
         // Com o foco de volta o QLineEdit não deve tratar a saída (apagaria
         // o cursor de um campo que continua focado).
         return devolvido || w->hasFocus();
