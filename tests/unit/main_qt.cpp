@@ -13,6 +13,8 @@ using Aplicacao = QCoreApplication;
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Sem tela (CI, descoberta dos testes na compilação): plataforma offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacao app(argc, argv);
     return RUN_ALL_TESTS();
 }
