@@ -224,18 +224,24 @@ private:
         }
     }
 
+    // Cada campo somado entra uma vez por linha, no total e em cada grupo aberto.
     void acumular()
     {
-        auto somar = [&](const Banda &b) {
-            for (const Elemento &e : b.elementos)
-                if (e.tipo == Tipo::Soma) {
-                    const double v = saida::lerValor(m_linhas->texto(e.texto));
-                    m_somas[e.texto] += v;
-                    for (auto &g : m_somasGrupo) g[e.texto] += v;
-                }
-        };
-        somar(m_rel.sumario);
-        for (const Grupo &g : m_rel.grupos) somar(g.rodape);
+        if (m_camposSomados.isEmpty()) {
+            auto coletar = [&](const Banda &b) {
+                for (const Elemento &e : b.elementos)
+                    if (e.tipo == Tipo::Soma && !m_camposSomados.contains(e.texto)) m_camposSomados.append(e.texto);
+            };
+            coletar(m_rel.sumario);
+            for (const Grupo &g : m_rel.grupos) coletar(g.rodape);
+            if (m_camposSomados.isEmpty()) m_camposSomados.append(QString());  // nada a somar
+        }
+        for (const QString &c : m_camposSomados) {
+            if (c.isEmpty()) continue;
+            const double v = saida::lerValor(m_linhas->texto(c));
+            m_somas[c] += v;
+            for (auto &g : m_somasGrupo) g[c] += v;
+        }
     }
 
     void inicioPagina()
@@ -388,6 +394,7 @@ private:
     qreal m_y = 0;
     int m_pagina = 1;
     QHash<QString, double> m_somas;
+    QStringList m_camposSomados;
     QHash<int, QHash<QString, double>> m_somasGrupo;
 };
 

@@ -190,13 +190,13 @@ void graficoClientes(grafico::Relatorio &r, Contexto &ctx)
     linhaPecas(d, prox(), {R("e-mail :"), C("email", 400, 0)});
     linhaPecas(d, prox(), {R("Endereço administrativo:"), E("Endereco1", 560, 0)});
     linhaPecas(d, prox(), {R("CEP:"), C("Cep1", 70), R("Cidade:"), C("Cidade1", 160), R("UF:"), C("Uf1", 24),
-                           R("Telefone:"), C("Ddd1", 24, 2), R("-", 2), C("Telefone1_1", 72), R("Tipo tel.:"),
+                           R("Telefone:"), C("Ddd1", 16, 2), R("-", 2), C("Telefone1_1", 72), R("Tipo tel.:"),
                            C("Tipotel1_1", 70, 0)});
     linhaPecas(d, prox(), {R("Telefone:"), C("Telefone1_2", 72), R("Tipo tel.:"), C("Tipotel1_2", 80), R("Contato:"),
                            E("Contato1", 380, 0)});
     linhaPecas(d, prox(), {R("Endereço faturamento:"), E("Endereco2", 560, 0)});
     linhaPecas(d, prox(), {R("CEP:"), C("Cep2", 70), R("Cidade:"), C("Cidade2", 160), R("UF:"), C("Uf2", 24),
-                           R("Telefone:"), C("Ddd2", 24, 2), R("-", 2), C("Telefone2_1", 72), R("Tipo tel.:"),
+                           R("Telefone:"), C("Ddd2", 16, 2), R("-", 2), C("Telefone2_1", 72), R("Tipo tel.:"),
                            C("Tipotel2_1", 70, 0)});
     linhaPecas(d, prox(), {R("Telefone:"), C("Telefone2_2", 72), R("Tipo tel.:"), C("Tipotel2_2", 80), R("Contato:"),
                            E("Contato2", 380, 0)});
@@ -221,8 +221,8 @@ void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx)
     linhaPecas(d, prox(), {R("Endereço :"), E("Endereco", 600, 0)});
     linhaPecas(d, prox(), {R("Bairro :"), C("Bairro", 200), R("Cidade:"), C("Cidade", 200), R("UF:"), C("Uf", 24),
                            R("CEP:"), C("Cep", 70, 0)});
-    linhaPecas(d, prox(), {R("Telefone 1 :"), C("Ddd1", 24, 2), R("-", 2), C("Telefone1", 72), R("Tipo tel.:"),
-                           C("Tipotel1", 80), R("Telefone 2 :"), C("Ddd2", 24, 2), R("-", 2), C("Telefone2", 72),
+    linhaPecas(d, prox(), {R("Telefone 1 :"), C("Ddd1", 16, 2), R("-", 2), C("Telefone1", 72), R("Tipo tel.:"),
+                           C("Tipotel1", 80), R("Telefone 2 :"), C("Ddd2", 16, 2), R("-", 2), C("Telefone2", 72),
                            R("Tipo tel.:"), C("Tipotel2", 80, 0)});
     linhaPecas(d, prox(), {R("Marca :"), C("Marca", 150), R("Modelo :"), C("Modelo", 150), R("Ano :"), C("Ano", 70),
                            R("Placa :"), C("Placa", 70, 0)});

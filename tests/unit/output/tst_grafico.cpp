@@ -1,0 +1,255 @@
+#include "fixturasaida.h"
+
+#include "impdeskjet.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <numeric>
+
+using namespace saida;
+
+namespace {
+
+// Texto do PDF por página (pdftotext separa as páginas com FF).
+QStringList paginasPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    QStringList r = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!r.isEmpty() && r.last().trimmed().isEmpty()) r.removeLast();
+    return r;
+}
+
+QString semEspacos(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s+"))); }
+
+class Grafico : public FixturaSaida {
+protected:
+    void SetUp() override
+    {
+        FixturaSaida::SetUp();
+        previas = dm->caminho(QStringLiteral("Previas"));
+        definirPreviaEmPdf(previas);
+    }
+    void TearDown() override
+    {
+        definirPreviaEmPdf(QString());
+        FixturaSaida::TearDown();
+    }
+    QStringList imprimir(const char *chave, const char *tabela, const char *ordem, const QString &pdf)
+    {
+        Contexto c = contexto(U(tabela), U(ordem), TipoImpressao::Grafico);
+        EXPECT_TRUE(ImpDeskJet::ImprimirRelatorio(U(chave), c));
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+        // Cópia na pasta de build para olhar as páginas (pdftoppm).
+        QDir().mkpath(QStringLiteral("obtido"));
+        const QString copia = QStringLiteral("obtido/%1.pdf").arg(U(chave));
+        QFile::remove(copia);
+        QFile::copy(pdf, copia);
+        return paginasPdf(pdf);
+    }
+    QString previas;
+    Caixas caixas;
+};
+
+TEST_F(Grafico, ListagemDeClientesComCabecalhoENomeInteiro)
+{
+    clientes();
+    const QStringList p = imprimir("11_0", "tbclientes", "CodCli", previas + QStringLiteral("/001.pdf"));
+    ASSERT_EQ(p.size(), 1);
+    const QString t = p[0];
+    for (const char *s : {"TARVELISCO MOTOBOYS", "RUA DAS PALMEIRAS, 1500", "SANTA CECÍLIA - SÃO PAULO - SP",
+                          "01226-010 - Telefone : (11) - 3333-4444 / 3333-5555",
+                          "Site : www.tarvelisco.com.br - e-mail : contato@tarvelisco.com.br", "Lista de Clientes",
+                          "Razão social:", "Endereço faturamento:", "Data da última alteração:", "Página nº:1",
+                          "JOÃO & MARIA <COMPRAS>", "PÃO DOURADO"})
+        EXPECT_TRUE(t.contains(U(s))) << s;
+    // O nome de 80 caracteres sai inteiro (quebrado em linhas, sem corte).
+    QString semCnpj = t;
+    semCnpj.remove(U("C.N.P.J.: 12.345.678/0001-90"));
+    EXPECT_TRUE(semEspacos(semCnpj).contains(
+        semEspacos(U("COMPANHIA PAULISTA DE DISTRIBUIÇÃO E LOGÍSTICA INTEGRADA DE MERCADORIAS ÁGEIS SA"))));
+    EXPECT_TRUE(caixas.vistas.isEmpty());
+}
+
+TEST_F(Grafico, TelefoneDoMotociclistaJuntoDoDdd)
+{
+    motociclistas(2);
+    const QStringList p = imprimir("12_0", "tbmotociclista", "Cod", previas + QStringLiteral("/001.pdf"));
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_TRUE(p[0].contains(U("Lista de Motociclista")));
+    const QRegularExpression tel1(QStringLiteral("Telefone 1 :\\s*11\\s*-\\s*2692-1234"));
+    const QRegularExpression tel2(QStringLiteral("Telefone 2 :\\s*11\\s*-\\s*99876-5432"));
+    EXPECT_TRUE(tel1.match(p[0]).hasMatch()) << p[0].toStdString();
+    EXPECT_TRUE(tel2.match(p[0]).hasMatch());
+    EXPECT_TRUE(p[0].contains(U("Página nº:1")));
+}
+
+TEST_F(Grafico, DespesasEmVariasPaginasNumeradasEmOrdem)
+{
+    despesas(120);
+    const QStringList p = imprimir("13_0", "tbdespesa", "Cod", previas + QStringLiteral("/001.pdf"));
+    ASSERT_GE(p.size(), 3);
+    int total = 0;
+    for (int i = 0; i < p.size(); ++i) {
+        EXPECT_TRUE(p[i].contains(QStringLiteral("Página nº:%1").arg(i + 1))) << i;
+        total += int(p[i].count(QRegularExpression(QStringLiteral("\\b0001[0-9]{2}\\b|\\b0000[0-9]{2}\\b"))));
+    }
+    EXPECT_EQ(total, 120);
+    EXPECT_TRUE(p[0].contains(U("Lista de Despesas")));
+    EXPECT_FALSE(p[1].contains(U("Lista de Despesas")));  // título só na primeira
+    EXPECT_TRUE(p.last().contains(U("000120")));
+    // Uma segunda prévia vai para o número seguinte.
+    imprimir("13_0", "tbdespesa", "Cod", previas + QStringLiteral("/002.pdf"));
+}
+
+TEST_F(Grafico, SemEmpresaOCabecalhoFicaVazio)
+{
+    QSqlQuery q(dm->banco().conexao());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE tbempresa SET RAZAOSOCIAL = ''")));
+    despesas(1);
+    const QStringList p = imprimir("13_0", "tbdespesa", "Cod", previas + QStringLiteral("/001.pdf"));
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_FALSE(p[0].contains(U("TARVELISCO MOTOBOYS")));
+    EXPECT_FALSE(p[0].contains(U("Site :")));
+    EXPECT_TRUE(p[0].contains(U("Lista de Despesas")));
+}
+
+TEST_F(Grafico, LogotipoSoQuandoOArquivoExiste)
+{
+    Contexto c = contexto(U("tbdespesa"), U("Cod"), TipoImpressao::Grafico);
+    grafico::Banda sem;
+    cabecalhoComum(sem, c);
+    for (const auto &e : sem.elementos) EXPECT_NE(e.tipo, grafico::Tipo::Imagem);
+    QImage logo(145, 65, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dm->caminho(QStringLiteral("logo.bmp")), "BMP"));
+    grafico::Banda com;
+    cabecalhoComum(com, c);
+    ASSERT_EQ(com.elementos.first().tipo, grafico::Tipo::Imagem);
+    EXPECT_EQ(com.elementos.first().ret, QRectF(0, 8, 145, 65));
+}
+
+TEST_F(Grafico, ChaveSemLeiauteNaoGeraPrevia)
+{
+    Contexto c = contexto(U("tbdespesa"), U("Cod"), TipoImpressao::Grafico);
+    bool fechou = false;
+    c.fecharDialogo = [&] { fechou = true; };
+    EXPECT_FALSE(ImpDeskJet::ImprimirRelatorio(U("98_0"), c));
+    EXPECT_FALSE(QFileInfo::exists(previas + QStringLiteral("/001.pdf")));
+    EXPECT_FALSE(fechou);
+}
+
+// Linhas sintéticas para o motor de faixas, sem banco.
+class LinhasFixas : public Linhas {
+public:
+    explicit LinhasFixas(QVector<QStringList> l) : m_l(std::move(l)) {}
+    void reiniciar() override { m_i = -1; }
+    bool proximo() override { return ++m_i < m_l.size(); }
+    QString texto(const QString &c) const override { return m_l[m_i][c == QLatin1String("g") ? 0 : 1]; }
+
+private:
+    QVector<QStringList> m_l;
+    int m_i = -1;
+};
+
+TEST(FaixasGraficas, GruposSomasEMascaras)
+{
+    QTemporaryDir d;
+    LinhasFixas linhas({{"A", "1000"}, {"A", "234,5"}, {"B", "10"}, {"B", "0,004"}});
+    grafico::Relatorio r;
+    r.titulo = QStringLiteral("teste");
+    r.pagina.papel = grafico::Papel::Personalizado;
+    r.pagina.tamanhoMm = QSizeF(150, 100);
+    r.pagina.orientacao = QPageLayout::Landscape;
+    r.titulo_.rotulo(0, 0, QStringLiteral("TITULO"));
+    r.titulo_.altura = 20;
+    grafico::Grupo g;
+    g.campo = QStringLiteral("g");
+    g.cabecalho.campo(0, 0, 100, QStringLiteral("g")).texto = QStringLiteral("g");
+    g.cabecalho.altura = 18;
+    g.rodape.soma(0, 0, 200, QStringLiteral("v"), QStringLiteral("R$ #,##0.00")).alinhamento = Qt::AlignLeft;
+    g.rodape.altura = 18;
+    r.grupos.append(g);
+    r.detalhe.campo(20, 0, 100, QStringLiteral("v"), grafico::Fonte(), QStringLiteral("##0.00"));
+    r.detalhe.altura = 18;
+    r.sumario.rotulo(0, 0, QStringLiteral("TOTAL"));
+    r.sumario.soma(60, 0, 200, QStringLiteral("v"), QStringLiteral("#,##0.00"));
+    r.sumario.altura = 18;
+    r.rodapePagina.numeroPagina(0, 0, QStringLiteral("Pag. "));
+    r.rodapePagina.altura = 18;
+    const QString pdf = d.filePath(QStringLiteral("g.pdf"));
+    EXPECT_EQ(gerarPdf(r, &linhas, pdf), 1);
+    const QString t = paginasPdf(pdf).join(QString());
+    const QStringList esperado{"TITULO", "A", "1000,00", "234,50", "R$ 1.234,50", "B", "10,00", "0,00",
+                               "R$ 10,00",  "TOTAL", "1.244,50", "Pag. 1"};
+    int pos = 0;
+    for (const QString &e : esperado) {
+        const int i = int(t.indexOf(e, pos));
+        EXPECT_GE(i, 0) << e.toStdString() << " fora de ordem em\n" << t.toStdString();
+        if (i >= 0) pos = i + int(e.size());
+    }
+}
+
+TEST(FaixasGraficas, PaginasDeTamanhosDiferentes)
+{
+    const struct {
+        grafico::Papel papel;
+        QPageLayout::Orientation o;
+        qreal largMm, altMm;
+    } casos[] = {
+        {grafico::Papel::A4, QPageLayout::Portrait, 210, 297},
+        {grafico::Papel::Carta, QPageLayout::Portrait, 215.9, 279.4},
+        {grafico::Papel::Oficio, QPageLayout::Landscape, 355.6, 215.9},
+    };
+    for (const auto &c : casos) {
+        grafico::Pagina p;
+        p.papel = c.papel;
+        p.orientacao = c.o;
+        const QRectF r = p.layout().fullRect(QPageLayout::Millimeter);
+        EXPECT_NEAR(r.width(), c.largMm, 0.5);
+        EXPECT_NEAR(r.height(), c.altMm, 0.5);
+        EXPECT_NEAR(p.layout().paintRect(QPageLayout::Millimeter).left(), 10, 0.01);
+    }
+}
+
+TEST(CodigoBarras, ElementosDoIntercalado2de5)
+{
+    const struct {
+        const char *digitos;
+        int elementos, largura;
+    } casos[] = {
+        {"0123", 27, 45}, {"012", 17, 27}, {"", 7, 9}, {"9", 7, 9}, {"00", 17, 27}, {"0123456789", 57, 99},
+    };
+    for (const auto &c : casos) {
+        const QVector<int> e = ImpDeskJet::ElementosCodigoBarras(U(c.digitos));
+        EXPECT_EQ(e.size(), c.elementos) << c.digitos;
+        EXPECT_EQ(std::accumulate(e.begin(), e.end(), 0), c.largura) << c.digitos;
+    }
+    // "01": barras de "0" (00110) intercaladas com espaços de "1" (10001).
+    EXPECT_EQ(ImpDeskJet::ElementosCodigoBarras(U("01")),
+              QVector<int>({1, 1, 1, 1, 1, 3, 1, 1, 3, 1, 3, 1, 1, 3, 3, 1, 1}));
+}
+
+TEST(CodigoBarras, DesenhoEmPixels)
+{
+    QImage img(60, 80, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    {
+        QPainter p(&img);
+        ImpDeskJet::DesenharCodigoBarras(U("01"), p);
+    }
+    // Início 1010, "0"/"1": barra 1, espaço 3, barra 1, espaço 1, barra 3...
+    const QString esperado = QStringLiteral("1010" "1000" "10" "1110" "1110" "1000" "111" "0" "1");
+    QString obtido;
+    for (int x = 0; x < esperado.size(); ++x) obtido += img.pixel(x, 40) == qRgb(0, 0, 0) ? u'1' : u'0';
+    EXPECT_EQ(obtido, esperado);
+    for (int y : {0, 79}) EXPECT_EQ(img.pixel(0, y), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(50, 10), qRgb(255, 255, 255));  // fundo branco depois do código
+}
+
+}  // namespace
