@@ -1,0 +1,341 @@
+#include "pesquisa.h"
+
+#include "datamodule.h"
+#include "errodados.h"
+#include "pesquisarotas.h"
+#include "telas.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace pesquisa {
+
+namespace {
+
+// Caixa alta no próprio texto digitado (não só na exibição), para a busca
+// comparar com as chaves gravadas em maiúsculas.
+class ValidadorMaiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &texto, int &) const override
+    {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+
+// Enter anda para o próximo controle, como nos demais campos das telas.
+// Gancho: quando campos::EnterComoTab estiver disponível na biblioteca, a
+// ligação passa a ser feita por ele e este filtro sai.
+class EnterAnda : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(o, &tab);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+dados::BancoDados &bancoDoPrograma()
+{
+    TDataModule1 *dm = TDataModule1::instancia();
+    if (!dm) throw dados::ErroDados(QStringLiteral("O módulo de dados não foi criado."));
+    return dm->banco();
+}
+
+}  // namespace
+
+// ---- grade ----------------------------------------------------------------
+
+GradePesquisa::GradePesquisa(ModeloPesquisa &modelo, QScrollBar &barra, QWidget *parent)
+    : QTableView(parent), m_modelo(modelo), m_barra(barra)
+{
+    setModel(&m_modelo);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(&m_modelo, &ModeloPesquisa::posicaoMudou, this, &GradePesquisa::acompanharModelo);
+    connect(&m_modelo, &QAbstractItemModel::modelReset, this, &GradePesquisa::acompanharModelo);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) { linhaEscolhida(atual); });
+    connect(&m_barra, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_sincronizando) m_modelo.irPara(v);
+    });
+}
+
+// Um clique (ou a seleção de uma linha por programa) torna corrente aquele
+// registro; a seleção posta pelo próprio modelo não volta para ele.
+void GradePesquisa::linhaEscolhida(const QModelIndex &atual)
+{
+    if (m_sincronizando || !atual.isValid()) return;
+    if (atual.row() != m_modelo.linhaAtual()) m_modelo.irPara(m_modelo.topo() + atual.row());
+}
+
+void GradePesquisa::acompanharModelo()
+{
+    if (m_sincronizando) return;
+    m_sincronizando = true;
+    const int linha = m_modelo.linhaAtual();
+    const int coluna = qMax(0, currentIndex().column());
+    if (linha >= 0 && linha < m_modelo.rowCount()) {
+        const QModelIndex i = m_modelo.index(linha, coluna);
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selectionModel()->clear();
+    }
+    const qint64 total = m_modelo.total();
+    m_barra.setRange(0, int(qMax<qint64>(0, total - 1)));
+    m_barra.setPageStep(m_modelo.visiveis());
+    m_barra.setValue(int(qMax<qint64>(0, m_modelo.atual())));
+    m_barra.setEnabled(total > 1);
+    m_sincronizando = false;
+    viewport()->update();
+}
+
+void GradePesquisa::keyPressEvent(QKeyEvent *e)
+{
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Up: m_modelo.mover(-1); break;
+    case Qt::Key_Down: m_modelo.mover(1); break;
+    case Qt::Key_PageUp: m_modelo.mover(-m_modelo.visiveis()); break;
+    case Qt::Key_PageDown: m_modelo.mover(m_modelo.visiveis()); break;
+    case Qt::Key_Home:
+        if (!ctrl) return QTableView::keyPressEvent(e);
+        m_modelo.irPara(0);
+        break;
+    case Qt::Key_End:
+        if (!ctrl) return QTableView::keyPressEvent(e);
+        m_modelo.irPara(m_modelo.total() - 1);
+        break;
+    default: return QTableView::keyPressEvent(e);
+    }
+    e->accept();
+}
+
+void GradePesquisa::wheelEvent(QWheelEvent *e)
+{
+    const int passos = e->angleDelta().y() / 120;
+    if (passos == 0) return QTableView::wheelEvent(e);
+    m_modelo.mover(-passos * 3);
+    e->accept();
+}
+
+void GradePesquisa::resizeEvent(QResizeEvent *e)
+{
+    QTableView::resizeEvent(e);
+    calcularVisiveis();
+}
+
+void GradePesquisa::calcularVisiveis()
+{
+    const int altura = qMax(1, verticalHeader()->defaultSectionSize());
+    m_modelo.definirVisiveis(qMax(1, viewport()->height() / altura));
+}
+
+// ---- diálogo --------------------------------------------------------------
+
+DialogoPesquisa::DialogoPesquisa(const Definicao &def, QWidget *parent)
+    : Tela(def.classe, def.titulo, parent), m_def(def)
+{
+    m_cursor = std::make_unique<dados::Cursor>(bancoDoPrograma(), def.tabela);
+    m_modelo = new ModeloPesquisa(*m_cursor, def.colunas, this);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Ed_Desc = new QLineEdit(this);
+    Ed_Desc->setObjectName(def.nomeBusca);
+    if (def.maiusculas) Ed_Desc->setValidator(new ValidadorMaiusculas(Ed_Desc));
+    Ed_Desc->installEventFilter(new EnterAnda(Ed_Desc));
+    Label1->setBuddy(Ed_Desc);
+
+    // Os botões de rádio em até cinco colunas, na ordem da definição.
+    auto *radios = new QGridLayout;
+    m_grupo = new QButtonGroup(this);
+    const int porLinha = qMin(5, qMax(1, int(def.opcoes.size())));
+    for (int i = 0; i < def.opcoes.size(); ++i) {
+        auto *rb = new QRadioButton(def.opcoes[i].texto, this);
+        rb->setObjectName(def.opcoes[i].nome);
+        m_grupo->addButton(rb, i);
+        m_radios.append(rb);
+        radios->addWidget(rb, i / porLinha, i % porLinha);
+        connect(rb, &QRadioButton::toggled, this, [this, i](bool marcado) { RbClick(i, marcado); });
+    }
+
+    m_barra = new QScrollBar(Qt::Vertical, this);
+    m_barra->setObjectName(QStringLiteral("BarraDBGrid1"));
+    DBGrid1 = new GradePesquisa(*m_modelo, *m_barra, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+
+    Btn_Cancel = new QPushButton(QStringLiteral("&Cancelar"), this);
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Cancel->setToolTip(QStringLiteral("Cancelar a operação"));
+    Btn_Retornar = new QPushButton(QStringLiteral("&Retornar"), this);
+    Btn_Retornar->setObjectName(QStringLiteral("Btn_Retornar"));
+    Btn_Retornar->setToolTip(QStringLiteral("Retornar ao menu"));
+    for (QPushButton *b : {Btn_Cancel, Btn_Retornar}) b->setAutoDefault(false);
+
+    auto *grade = new QHBoxLayout;
+    grade->setSpacing(0);
+    grade->addWidget(DBGrid1, 1);
+    grade->addWidget(m_barra);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(Btn_Cancel);
+    botoes->addWidget(Btn_Retornar);
+
+    auto *geral = new QVBoxLayout(this);
+    geral->addWidget(Label1);
+    geral->addWidget(Ed_Desc);
+    geral->addLayout(radios);
+    geral->addLayout(grade, 1);
+    geral->addLayout(botoes);
+
+    setTabOrder(Ed_Desc, DBGrid1);
+    setTabOrder(DBGrid1, Btn_Retornar);
+    setTabOrder(Btn_Retornar, Btn_Cancel);
+    QWidget *anterior = Btn_Cancel;
+    for (QRadioButton *rb : std::as_const(m_radios)) {
+        setTabOrder(anterior, rb);
+        anterior = rb;
+    }
+
+    for (int c = 0; c < def.colunas.size(); ++c)
+        DBGrid1->setColumnWidth(c, qBound(60, 9 * qMax(def.colunas[c].titulo.size(), 8), 260));
+    resize(820, 520);
+
+    connect(Ed_Desc, &QLineEdit::textChanged, this, &DialogoPesquisa::Ed_DescChange);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &DialogoPesquisa::Btn_CancelClick);
+    connect(Btn_Retornar, &QPushButton::clicked, this, &DialogoPesquisa::Btn_RetornarClick);
+}
+
+DialogoPesquisa::~DialogoPesquisa()
+{
+    // O modelo lê pelo cursor: sai antes dele.
+    delete m_modelo;
+    m_modelo = nullptr;
+}
+
+QRadioButton *DialogoPesquisa::opcao(const QString &nome) const
+{
+    for (QRadioButton *rb : m_radios)
+        if (rb->objectName() == nome) return rb;
+    return nullptr;
+}
+
+QRadioButton *DialogoPesquisa::opcaoMarcada() const
+{
+    return qobject_cast<QRadioButton *>(m_grupo->checkedButton());
+}
+
+// Ativação: volta sempre à primeira ordem, com o cursor reaberto no início.
+// A atualização do cursor ao reativar o programa é atualizarDados(); quem
+// trata a reativação da aplicação a chama para a tela ativa.
+void DialogoPesquisa::ativar()
+{
+    if (m_radios.isEmpty()) return;
+    m_ativando = true;
+    m_radios.first()->setChecked(true);
+    m_ativando = false;
+    escolherOpcao(0);
+}
+
+void DialogoPesquisa::escolherOpcao(int i)
+{
+    const Opcao &o = m_def.opcoes[i];
+    m_cursor->fechar();
+    m_cursor->definirIndice(o.indice);
+    Label1->setText(o.prompt);
+    m_cursor->abrir();
+    m_modelo->recarregar();
+}
+
+void DialogoPesquisa::RbClick(int i, bool marcado)
+{
+    if (!marcado || m_ativando) return;
+    escolherOpcao(i);
+    DBGrid1->viewport()->update();
+    Ed_Desc->setFocus();
+}
+
+// A cada letra a grade vai ao primeiro registro igual ou seguinte ao texto na
+// ordem escolhida; nada é filtrado.
+void DialogoPesquisa::Ed_DescChange()
+{
+    if (!m_cursor->aberto()) return;
+    try {
+        m_cursor->localizarProximo({Ed_Desc->text()});
+    } catch (const dados::ErroDados &) {
+        return;  // texto que o campo da ordem ainda não aceita (data pela metade)
+    }
+    m_modelo->acompanharCursor();
+}
+
+void DialogoPesquisa::Btn_CancelClick()
+{
+    fecharCursor();
+    close();
+}
+
+void DialogoPesquisa::Btn_RetornarClick() { DevolverSelecao(this); }
+
+void DialogoPesquisa::fecharCursor()
+{
+    m_cursor->fechar();
+    m_modelo->recarregar();
+}
+
+void DialogoPesquisa::atualizarDados()
+{
+    if (!m_cursor->aberto()) return;
+    m_cursor->atualizar();
+    m_modelo->acompanharCursor();
+}
+
+// ---- abertura -------------------------------------------------------------
+
+void AbrirPesquisa(DialogoPesquisa *dialogo, const QString &chave)
+{
+    if (!dialogo) return;
+    dialogo->exibir();
+    dialogo->Ed_Desc->clear();
+    dialogo->Ed_Desc->setFocus();
+    dialogo->definirChave(chave);
+}
+
+bool AbrirPesquisa(const QString &classeDialogo, const QString &chave)
+{
+    auto *d = telas::buscar<DialogoPesquisa>(classeDialogo);
+    if (!d) return false;
+    AbrirPesquisa(d, chave);
+    return true;
+}
+
+}  // namespace pesquisa

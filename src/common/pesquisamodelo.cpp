@@ -1,0 +1,394 @@
+#include "pesquisamodelo.h"
+
+#include "bancodados.h"
+#include "textocampo.h"
+
+#include <QSqlQuery>
+#include <cstring>
+
+namespace pesquisa {
+
+namespace {
+
+int classe(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) return 0;
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool: return 1;
+    case QMetaType::QByteArray: return 3;
+    default: return 2;
+    }
+}
+
+bool inteiro(const QVariant &v)
+{
+    const int id = v.metaType().id();
+    return id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong || id == QMetaType::Bool;
+}
+
+int sinal(qint64 d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+int compararBytes(const QByteArray &a, const QByteArray &b)
+{
+    const int n = qMin(a.size(), b.size());
+    const int c = n ? std::memcmp(a.constData(), b.constData(), size_t(n)) : 0;
+    if (c) return c < 0 ? -1 : 1;
+    return sinal(qint64(a.size()) - b.size());
+}
+
+}  // namespace
+
+int compararValores(const QVariant &a, const QVariant &b)
+{
+    const int ca = classe(a), cb = classe(b);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    switch (ca) {
+    case 0: return 0;
+    case 1:
+        if (inteiro(a) && inteiro(b)) return sinal(a.toLongLong() - b.toLongLong());
+        return a.toDouble() < b.toDouble() ? -1 : (a.toDouble() > b.toDouble() ? 1 : 0);
+    case 3: return compararBytes(a.toByteArray(), b.toByteArray());
+    default: return compararBytes(a.toString().toUtf8(), b.toString().toUtf8());
+    }
+}
+
+int compararChaves(const QVector<QVariant> &a, const QVector<QVariant> &b)
+{
+    const int n = qMin(a.size(), b.size());
+    for (int i = 0; i < n; ++i)
+        if (const int c = compararValores(a[i], b[i])) return c;
+    return sinal(qint64(a.size()) - b.size());
+}
+
+ModeloPesquisa::ModeloPesquisa(dados::Cursor &cursor, QVector<Coluna> colunas, QObject *parent)
+    : QAbstractTableModel(parent), m_cursor(cursor), m_colunas(std::move(colunas))
+{
+    for (const Coluna &c : std::as_const(m_colunas)) {
+        const dados::DefCampo *d = m_cursor.def().campo(c.campo);
+        Q_ASSERT_X(d, "ModeloPesquisa", qPrintable(c.campo));
+        m_tiposColunas.append(int(d ? d->tipo : dados::TipoCampo::Texto));
+    }
+    m_ordem = m_cursor.ordem();
+}
+
+int ModeloPesquisa::rowCount(const QModelIndex &pai) const
+{
+    if (pai.isValid() || !m_cursor.aberto() || m_total <= 0) return 0;
+    return int(qMin<qint64>(m_visiveis, m_total - m_topo));
+}
+
+int ModeloPesquisa::columnCount(const QModelIndex &pai) const { return pai.isValid() ? 0 : m_colunas.size(); }
+
+QVariant ModeloPesquisa::data(const QModelIndex &indice, int papel) const
+{
+    if (papel != Qt::DisplayRole || !indice.isValid() || indice.row() >= rowCount()) return {};
+    const Linha *l = linha(m_topo + indice.row());
+    return l ? QVariant(l->textos.value(indice.column())) : QVariant();
+}
+
+QVariant ModeloPesquisa::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (papel != Qt::DisplayRole || orientacao != Qt::Horizontal || secao < 0 || secao >= m_colunas.size())
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
+    return m_colunas[secao].titulo;
+}
+
+void ModeloPesquisa::definirLimites(int janela, int passoMinimo)
+{
+    m_janela = qMax(1, janela);
+    m_passoMinimo = qMax(1, passoMinimo);
+    m_indices.clear();
+    recarregar();
+}
+
+// ---- SQL ----------------------------------------------------------------
+
+QString ModeloPesquisa::tupla() const
+{
+    QStringList p;
+    for (const QString &c : m_ordem) p.append(dados::citar(c));
+    p.append(QStringLiteral("rowid"));
+    return QLatin1Char('(') + p.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+QString ModeloPesquisa::marcas() const
+{
+    return QLatin1Char('(') + QStringList(m_ordem.size() + 1, QStringLiteral("?")).join(QLatin1String(", ")) +
+           QLatin1Char(')');
+}
+
+QString ModeloPesquisa::selecaoChave() const
+{
+    QStringList p;
+    for (const QString &c : m_ordem) p.append(dados::citar(c));
+    p.append(QStringLiteral("rowid"));
+    return p.join(QLatin1String(", "));
+}
+
+QString ModeloPesquisa::ordemSql(bool inversa) const
+{
+    const QString sufixo = inversa ? QStringLiteral(" DESC") : QString();
+    QStringList p;
+    for (const QString &c : m_ordem) p.append(dados::citar(c) + sufixo);
+    p.append(QStringLiteral("rowid") + sufixo);
+    return p.join(QLatin1String(", "));
+}
+
+QVector<QVariant> ModeloPesquisa::lerChave(const QSqlQuery &q, int primeira) const
+{
+    QVector<QVariant> k;
+    k.reserve(m_ordem.size() + 1);
+    for (int i = 0; i <= m_ordem.size(); ++i) k.append(q.value(primeira + i));
+    k.last() = k.last().toLongLong();  // o rowid compara como inteiro, igual ao Marcador
+    return k;
+}
+
+// ---- versão e marcos ----------------------------------------------------
+
+// Outra tela pode gravar pela mesma conexão, e outro programa pelo arquivo:
+// total_changes() e data_version mudam nos dois casos e custam microssegundos.
+bool ModeloPesquisa::versaoMudou()
+{
+    dados::BancoDados &b = m_cursor.banco();
+    QSqlQuery &q1 = b.preparada(QStringLiteral("SELECT total_changes()"));
+    b.executar(q1);
+    const qint64 alteracoes = q1.next() ? q1.value(0).toLongLong() : 0;
+    q1.finish();
+    QSqlQuery &q2 = b.preparada(QStringLiteral("PRAGMA data_version"));
+    b.executar(q2);
+    const qint64 versao = q2.next() ? q2.value(0).toLongLong() : 0;
+    q2.finish();
+    if (alteracoes == m_versaoAlteracoes && versao == m_versaoDados) return false;
+    m_versaoAlteracoes = alteracoes;
+    m_versaoDados = versao;
+    m_indices.clear();
+    return true;
+}
+
+const ModeloPesquisa::Indice &ModeloPesquisa::indice()
+{
+    const QString k = m_ordem.join(QLatin1Char(';'));
+    auto it = m_indices.find(k);
+    if (it == m_indices.end()) {
+        it = m_indices.insert(k, Indice());
+        montarIndice(it.value());
+    }
+    return it.value();
+}
+
+// Um marco a cada "passo" registros. Cada marco sai de uma busca que pula
+// "passo" entradas do índice a partir do anterior, então montar todos percorre
+// o índice uma vez; a reabertura sem gravações no meio reaproveita os marcos.
+void ModeloPesquisa::montarIndice(Indice &ind)
+{
+    dados::BancoDados &b = m_cursor.banco();
+    const QString tabela = dados::citar(m_cursor.def().nome);
+    QSqlQuery &qc = b.preparada(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+    b.executar(qc);
+    ind.total = qc.next() ? qc.value(0).toLongLong() : 0;
+    qc.finish();
+    ind.passo = qMax<qint64>(m_passoMinimo, (ind.total + kMarcosMaximo - 1) / kMarcosMaximo);
+    ind.marcos.clear();
+    if (ind.total == 0) return;
+
+    QSqlQuery &q0 = b.preparada(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
+                                    .arg(selecaoChave(), tabela, ordemSql()));
+    b.executar(q0);
+    if (q0.next()) ind.marcos.append({0, lerChave(q0, 0)});
+    q0.finish();
+    ++m_linhasLidas;
+
+    QSqlQuery &q = b.preparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 > %4 ORDER BY %5 LIMIT 1 OFFSET ?")
+                                   .arg(selecaoChave(), tabela, tupla(), marcas(), ordemSql()));
+    while (!ind.marcos.isEmpty() && ind.marcos.last().posicao + ind.passo < ind.total) {
+        const QVector<QVariant> &anterior = ind.marcos.last().chave;
+        int i = 0;
+        for (const QVariant &v : anterior) q.bindValue(i++, v);
+        q.bindValue(i, ind.passo - 1);
+        b.executar(q);
+        const bool achou = q.next();
+        if (achou) ind.marcos.append({ind.marcos.last().posicao + ind.passo, lerChave(q, 0)});
+        q.finish();
+        ++m_linhasLidas;
+        if (!achou) break;
+    }
+}
+
+// Posição de uma chave na ordem: o marco anterior a ela mais uma contagem
+// indexada entre os dois, nunca maior que um passo.
+qint64 ModeloPesquisa::posicaoDe(const QVector<QVariant> &chave)
+{
+    const Indice &ind = indice();
+    if (ind.marcos.isEmpty()) return -1;
+    int lo = 0, hi = ind.marcos.size() - 1, j = 0;
+    while (lo <= hi) {
+        const int m = (lo + hi) / 2;
+        if (compararChaves(ind.marcos[m].chave, chave) <= 0) {
+            j = m;
+            lo = m + 1;
+        } else {
+            hi = m - 1;
+        }
+    }
+    dados::BancoDados &b = m_cursor.banco();
+    QSqlQuery &q = b.preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 >= %3 AND %2 < %3")
+                                   .arg(dados::citar(m_cursor.def().nome), tupla(), marcas()));
+    int i = 0;
+    for (const QVariant &v : ind.marcos[j].chave) q.bindValue(i++, v);
+    for (const QVariant &v : chave) q.bindValue(i++, v);
+    b.executar(q);
+    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return qMin(ind.marcos[j].posicao + n, ind.total - 1);
+}
+
+// ---- janela de linhas ---------------------------------------------------
+
+const ModeloPesquisa::Linha *ModeloPesquisa::linha(qint64 posicao) const
+{
+    if (posicao < 0 || posicao >= m_total) return nullptr;
+    if (posicao < m_inicioCache || posicao >= m_inicioCache + m_cache.size()) carregarJanela(posicao);
+    const qint64 i = posicao - m_inicioCache;
+    return i >= 0 && i < m_cache.size() ? &m_cache[int(i)] : nullptr;
+}
+
+void ModeloPesquisa::carregarJanela(qint64 posicao) const
+{
+    const auto it = m_indices.constFind(m_ordem.join(QLatin1Char(';')));
+    if (it == m_indices.constEnd() || it->marcos.isEmpty()) return;
+    const Indice &ind = it.value();
+
+    // Margem igual acima e abaixo da área visível, para rolar sem nova leitura.
+    const int n = janela();
+    qint64 inicio = m_topo - (n - m_visiveis) / 2;
+    if (posicao < inicio || posicao >= inicio + n) inicio = posicao - n / 2;
+    inicio = qMax<qint64>(0, qMin<qint64>(inicio, m_total - n));
+    const int quantas = int(qMin<qint64>(n, m_total - inicio));
+
+    // Ponto de partida: o marco ou a linha já lida mais próxima antes do início.
+    const int j = int(qMin<qint64>(inicio / ind.passo, ind.marcos.size() - 1));
+    QVector<QVariant> base = ind.marcos[j].chave;
+    qint64 pulo = inicio - ind.marcos[j].posicao;
+    if (!m_cache.isEmpty()) {
+        const qint64 ultima = m_inicioCache + m_cache.size() - 1;
+        const qint64 perto = qMin(ultima, inicio);
+        if (perto >= m_inicioCache && inicio - perto < pulo) {
+            base = m_cache[int(perto - m_inicioCache)].chave;
+            pulo = inicio - perto;
+        }
+    }
+
+    QStringList cols;
+    for (const Coluna &c : m_colunas) cols.append(dados::citar(c.campo));
+    dados::BancoDados &b = m_cursor.banco();
+    QSqlQuery &q = b.preparada(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 >= %5 ORDER BY %6 LIMIT ? OFFSET ?")
+                                   .arg(selecaoChave(), cols.join(QLatin1String(", ")),
+                                        dados::citar(m_cursor.def().nome), tupla(), marcas(), ordemSql()));
+    int i = 0;
+    for (const QVariant &v : std::as_const(base)) q.bindValue(i++, v);
+    q.bindValue(i++, quantas);
+    q.bindValue(i, pulo);
+    b.executar(q);
+    QVector<Linha> novas;
+    novas.reserve(quantas);
+    const int primeiraColuna = m_ordem.size() + 1;
+    while (q.next()) {
+        Linha l;
+        l.chave = lerChave(q, 0);
+        for (int c = 0; c < m_colunas.size(); ++c)
+            l.textos.append(dados::bancoParaTexto(dados::TipoCampo(m_tiposColunas[c]), q.value(primeiraColuna + c)));
+        novas.append(std::move(l));
+    }
+    q.finish();
+    m_cache = std::move(novas);
+    m_inicioCache = inicio;
+    m_linhasLidas += m_cache.size();
+    m_maiorLeitura = qMax(m_maiorLeitura, int(m_cache.size()));
+}
+
+// ---- navegação ----------------------------------------------------------
+
+void ModeloPesquisa::ajustarTopo()
+{
+    if (m_atual >= 0) {
+        if (m_atual < m_topo) m_topo = m_atual;
+        else if (m_atual >= m_topo + m_visiveis) m_topo = m_atual - m_visiveis + 1;
+    }
+    m_topo = qMax<qint64>(0, qMin<qint64>(m_topo, m_total - m_visiveis));
+}
+
+void ModeloPesquisa::publicar(qint64 topoAntes, int linhasAntes)
+{
+    if (m_topo != topoAntes || rowCount() != linhasAntes) {
+        beginResetModel();
+        endResetModel();
+    }
+    emit posicaoMudou();
+}
+
+void ModeloPesquisa::recarregar()
+{
+    beginResetModel();
+    m_ordem = m_cursor.ordem();
+    m_cache.clear();
+    m_inicioCache = 0;
+    m_atual = -1;
+    m_total = 0;
+    if (m_cursor.aberto()) {
+        versaoMudou();
+        m_total = indice().total;
+        if (m_cursor.temRegistro()) m_atual = posicaoDe(m_cursor.marcador().chave);
+    }
+    ajustarTopo();
+    endResetModel();
+    emit posicaoMudou();
+}
+
+void ModeloPesquisa::acompanharCursor()
+{
+    if (!m_cursor.aberto() || m_cursor.ordem() != m_ordem || versaoMudou()) {
+        recarregar();
+        return;
+    }
+    const qint64 topoAntes = m_topo;
+    const int linhasAntes = rowCount();
+    m_atual = m_cursor.temRegistro() ? posicaoDe(m_cursor.marcador().chave) : -1;
+    ajustarTopo();
+    publicar(topoAntes, linhasAntes);
+}
+
+void ModeloPesquisa::irPara(qint64 posicao)
+{
+    if (!m_cursor.aberto()) return;
+    if (m_cursor.ordem() != m_ordem || versaoMudou()) recarregar();
+    if (m_total <= 0) return;
+    const qint64 topoAntes = m_topo;
+    const int linhasAntes = rowCount();
+    m_atual = qBound<qint64>(0, posicao, m_total - 1);
+    ajustarTopo();
+    if (const Linha *l = linha(m_atual)) {
+        dados::Marcador m;
+        m.id = l->chave.last().toLongLong();
+        m.chave = l->chave;
+        m_cursor.irPara(m);
+    }
+    publicar(topoAntes, linhasAntes);
+}
+
+void ModeloPesquisa::definirVisiveis(int n)
+{
+    n = qMax(1, n);
+    if (n == m_visiveis) return;
+    const qint64 topoAntes = m_topo;
+    const int linhasAntes = rowCount();
+    m_visiveis = n;
+    ajustarTopo();
+    publicar(topoAntes, linhasAntes);
+}
+
+}  // namespace pesquisa

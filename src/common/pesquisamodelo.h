@@ -1,0 +1,127 @@
+#pragma once
+
+#include "cursor.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVector>
+
+namespace pesquisa {
+
+struct Coluna {
+    QString campo;
+    QString titulo;
+};
+
+// Modelo da grade das pesquisas: expõe só as linhas que cabem na tela, a
+// partir do registro do topo. A tabela pode ter milhões de linhas, então nada
+// aqui depende do tamanho dela: a posição de um registro na ordem é achada por
+// marcos (uma chave a cada "passo" registros, no máximo kMarcosMaximo) e uma
+// contagem indexada curta; as linhas vêm em janelas pequenas a partir do marco
+// mais próximo. O registro corrente do modelo é o do cursor do diálogo.
+class ModeloPesquisa : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kMarcosMaximo = 256;
+
+    ModeloPesquisa(dados::Cursor &cursor, QVector<Coluna> colunas, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex &pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+
+    const QVector<Coluna> &colunas() const { return m_colunas; }
+
+    // Relê total e marcos da ordem corrente do cursor e vai ao registro dele.
+    void recarregar();
+    // O cursor foi posicionado por fora (busca): a grade passa a mostrá-lo.
+    void acompanharCursor();
+    // Torna corrente o registro da posição dada (0 = primeiro) e leva o cursor até ele.
+    void irPara(qint64 posicao);
+    void mover(qint64 delta) { irPara(m_atual < 0 ? 0 : m_atual + delta); }
+    // Quantas linhas cabem na grade.
+    void definirVisiveis(int n);
+
+    qint64 total() const { return m_total; }
+    qint64 atual() const { return m_atual; }
+    qint64 topo() const { return m_topo; }
+    int visiveis() const { return m_visiveis; }
+    int linhaAtual() const { return m_atual < 0 ? -1 : int(m_atual - m_topo); }
+
+    // Tamanho da janela de leitura e passo mínimo entre marcos (os testes usam
+    // valores pequenos para exercitar as bordas com poucas linhas).
+    void definirLimites(int janela, int passoMinimo);
+    int janela() const { return qMax(m_janela, m_visiveis); }
+
+    // Medidas de leitura, para provar que a tabela nunca é lida inteira.
+    qint64 linhasLidas() const { return m_linhasLidas; }
+    int maiorLeitura() const { return m_maiorLeitura; }
+    int linhasGuardadas() const { return m_cache.size(); }
+    void zerarMedidas() { m_linhasLidas = 0; m_maiorLeitura = 0; }
+
+signals:
+    // O registro corrente ou o topo mudou; a grade ajusta seleção e barra.
+    void posicaoMudou();
+
+private:
+    struct Linha {
+        QVector<QVariant> chave;  // campos da ordem + rowid, como no Marcador
+        QStringList textos;
+    };
+    struct Marco {
+        qint64 posicao = 0;
+        QVector<QVariant> chave;
+    };
+    struct Indice {
+        qint64 total = 0;
+        qint64 passo = 1;
+        QVector<Marco> marcos;
+    };
+
+    bool versaoMudou();
+    const Indice &indice();
+    void montarIndice(Indice &ind);
+    qint64 posicaoDe(const QVector<QVariant> &chave);
+    const Linha *linha(qint64 posicao) const;
+    void carregarJanela(qint64 posicao) const;
+    void ajustarTopo();
+    void publicar(qint64 topoAntes, int linhasAntes);
+
+    QString tupla() const;
+    QString marcas() const;
+    QString selecaoChave() const;
+    QString ordemSql(bool inversa = false) const;
+    QVector<QVariant> lerChave(const QSqlQuery &q, int primeira) const;
+
+    dados::Cursor &m_cursor;
+    QVector<Coluna> m_colunas;
+    QVector<int> m_tiposColunas;  // dados::TipoCampo de cada coluna
+    QStringList m_ordem;
+
+    // Marcos por ordem, válidos enquanto o banco não mudar.
+    QHash<QString, Indice> m_indices;
+    qint64 m_versaoAlteracoes = -1;
+    qint64 m_versaoDados = -1;
+
+    qint64 m_total = 0;
+    qint64 m_atual = -1;
+    qint64 m_topo = 0;
+    int m_visiveis = 20;
+    int m_janela = 64;
+    int m_passoMinimo = 512;
+
+    mutable qint64 m_inicioCache = 0;
+    mutable QVector<Linha> m_cache;
+    mutable qint64 m_linhasLidas = 0;
+    mutable int m_maiorLeitura = 0;
+};
+
+// Ordem dos valores como o SQLite os compara (nulo < número < texto < blob;
+// texto byte a byte em UTF-8), para situar uma chave entre os marcos.
+int compararValores(const QVariant &a, const QVariant &b);
+int compararChaves(const QVector<QVariant> &a, const QVector<QVariant> &b);
+
+}  // namespace pesquisa

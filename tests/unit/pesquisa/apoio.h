@@ -1,0 +1,46 @@
+#pragma once
+
+#include "datamodule.h"
+#include "mensagens.h"
+#include "transacao.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Programa mínimo para as pesquisas: módulo de dados numa pasta temporária e
+// as caixas de mensagem capturadas.
+class AmbientePesquisa : public ::testing::Test, public msg::Interceptador {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        dm = std::make_unique<TDataModule1>(pasta.path());
+        msg::definirInterceptador(this);
+    }
+    void TearDown() override { msg::definirInterceptador(nullptr); }
+
+    msg::Resposta responder(const msg::Mensagem &m) override
+    {
+        mensagens.append(m);
+        return msg::Resposta::Ok;
+    }
+
+    // Inclui registros (campos em forma de texto) numa transação só.
+    void incluir(const QString &tabela, const QList<QList<QPair<QString, QString>>> &registros)
+    {
+        dados::Transacao t(dm->banco());
+        dados::Cursor c(dm->banco(), tabela);
+        c.abrir();
+        for (const auto &campos : registros) {
+            c.inserir();
+            for (const auto &p : campos) c.definirTexto(p.first, p.second);
+            c.gravar();
+        }
+        t.confirmar();
+    }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<TDataModule1> dm;
+    QList<msg::Mensagem> mensagens;
+};
