@@ -140,8 +140,10 @@ double arredondarComo(double valor, double referencia)
     referencia = std::fabs(referencia);
     if (valor == 0.0 || referencia == 0.0) return valor;
     const int casas = 14 - int(std::floor(std::log10(referencia)));
-    if (casas > 300 || casas < -300) return valor;
-    const double escala = std::pow(10.0, casas);
+    if (casas > 22 || casas < -22) return valor;
+    static const double kPot[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double escala = casas >= 0 ? kPot[casas] : 1.0 / kPot[-casas];
     return std::round(valor * escala) / escala;
 }
 

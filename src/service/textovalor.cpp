@@ -55,43 +55,95 @@ void lerCientifico(const char *p, const char *fim, Significativos &s)
     s.expoente = expNeg ? -exp : exp;
 }
 
-Significativos decompor(double v)
+// Os 15 algarismos de m (10^14 <= m < 10^15), dois a dois.
+void escrever15(char *d, std::int64_t m)
+{
+    static const char kPares[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    std::uint32_t alto = std::uint32_t(m / 100000000);  // 7 algarismos
+    std::uint32_t baixo = std::uint32_t(m % 100000000);  // 8 algarismos
+    for (int i = 14; i >= 8; i -= 2) {
+        const std::uint32_t p = (baixo % 100) * 2;
+        baixo /= 100;
+        d[i - 1] = kPares[p];
+        d[i] = kPares[p + 1];
+    }
+    for (int i = 6; i >= 1; i -= 2) {
+        const std::uint32_t p = (alto % 100) * 2;
+        alto /= 100;
+        d[i - 1] = kPares[p];
+        d[i] = kPares[p + 1];
+    }
+    d[0] = char('0' + alto);
+}
+
+// Caminho exato e caro: conversão decimal da biblioteca.
+Significativos decomporExato(double v)
 {
     Significativos s;
     char buf[48];
-    // A forma mais curta que identifica o double é barata; com até 15
-    // algarismos ela já é o arredondamento exato para 15.
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     lerCientifico(buf, res.ptr, s);
-    if (s.n > 15) {
-        if (s.n == 16 && s.dig[15] == '5') {
-            // Empate aparente: só a conversão exata sabe para que lado vai.
-            res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-            lerCientifico(buf, res.ptr, s);
-        } else {
-            const bool sobe = s.dig[15] >= '5';
-            s.n = 15;
-            if (sobe) {
-                int i = 14;
-                while (i >= 0 && s.dig[i] == '9') s.dig[i--] = '0';
-                if (i >= 0) {
-                    ++s.dig[i];
-                } else {
-                    s.dig[0] = '1';
-                    ++s.expoente;
+    while (s.n > 1 && s.dig[s.n - 1] == '0') --s.n;
+    return s;
+}
+
+const double kPot10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double escalar(double a, int k) { return k >= 0 ? a * kPot10d[k] : a / kPot10d[-k]; }
+
+// O preço roda a cada clique e gravação: escalar por uma potência exata de
+// dez e arredondar resolve quase sempre. Perto do meio entre dois valores o
+// erro de uma multiplicação poderia decidir o lado; aí vale a conversão exata.
+Significativos decompor(double v)
+{
+    const double a = std::fabs(v);
+    // floor(log2 x log10(2)) erra no máximo por um para baixo; o ajuste abaixo corrige.
+    int k = 14 - ((std::ilogb(a) * 1233) >> 12);
+    if (k >= -21 && k <= 21) {
+        double x = escalar(a, k);
+        if (x >= 1e15) x = escalar(a, --k);
+        else if (x < 1e14) x = escalar(a, ++k);
+        if (x >= 1e14 && x < 1e15) {
+            const double base = std::floor(x);
+            const double frac = x - base;  // exato abaixo de 2^53
+            if (std::fabs(frac - 0.5) > 0.125) {
+                std::int64_t m = std::int64_t(base) + (frac > 0.5 ? 1 : 0);
+                int expoente = 14 - k;
+                if (m == kPot10[15]) {
+                    m = kPot10[14];
+                    ++expoente;
                 }
+                Significativos s;
+                s.negativo = v < 0;
+                s.expoente = expoente;
+                escrever15(s.dig, m);
+                s.n = 15;
+                while (s.n > 1 && s.dig[s.n - 1] == '0') --s.n;
+                return s;
             }
         }
     }
-    while (s.n > 1 && s.dig[s.n - 1] == '0') --s.n;
-    return s;
+    return decomporExato(v);
+}
+
+// Textos curtos de algarismos: escritos direto em UTF-16, sem conversão.
+QString deAscii(const char *buf, int n)
+{
+    QString r(n, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(r.data());
+    for (int i = 0; i < n; ++i) d[i] = char16_t(buf[i]);
+    return r;
 }
 
 QString deInteiro(std::int64_t n)
 {
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, n);
-    return QString::fromLatin1(buf, int(res.ptr - buf));
+    return deAscii(buf, int(res.ptr - buf));
 }
 
 }  // namespace
@@ -171,7 +223,7 @@ QString FormatarMoeda(double valor)
     *p++ = ',';
     *p++ = char('0' + (a % 100) / 10);
     *p++ = char('0' + a % 10);
-    return QString::fromLatin1(buf, int(p - buf));
+    return deAscii(buf, int(p - buf));
 }
 
 QString TextoDecimal(double valor)
@@ -199,7 +251,7 @@ QString TextoDecimal(double valor)
         std::memcpy(p, dig, size_t(usados));
         p += usados;
     }
-    return QString::fromLatin1(buf, int(p - buf));
+    return deAscii(buf, int(p - buf));
 }
 
 QString TextoDuracao(int minutos)
@@ -217,7 +269,7 @@ QString TextoDuracao(int minutos)
     *p++ = ':';
     *p++ = char('0' + mm / 10);
     *p++ = char('0' + mm % 10);
-    return QString::fromLatin1(buf, int(p - buf));
+    return deAscii(buf, int(p - buf));
 }
 
 bool HoraEmBranco(const QString &hora)

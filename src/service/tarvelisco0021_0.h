@@ -1,0 +1,147 @@
+#pragma once
+
+#include "calculoordem.h"
+#include "senhaacesso.h"
+#include "tela.h"
+#include "telasenhaacesso.h"
+
+#include <memory>
+
+class BarraFerramentas;
+class CampoMascara;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace dados {
+class Cursor;
+}
+
+// Emissão da Ordem de Serviço (OS): inclusão, consulta, alteração e
+// exclusão (as duas últimas atrás da senha de acesso) e impressão.
+// O preço é o cálculo de calculoordem.h: a tela só lê os controles para a
+// entrada e escreve de volta os textos do resultado.
+class TTarvelisco0021_0 : public Tela {
+    Q_OBJECT
+public:
+    explicit TTarvelisco0021_0(QWidget *parent = nullptr);
+    ~TTarvelisco0021_0() override;
+
+    // ---- controles ----
+    BarraFerramentas *ToolBar1 = nullptr;
+    QPushButton *Btn_Novo = nullptr, *Btn_Alterar = nullptr, *Btn_Gravar = nullptr, *Btn_Cancel = nullptr,
+                *Btn_Excluir = nullptr, *Btn_Consultar = nullptr, *Btn_Limpar = nullptr, *Btn_Imprimir = nullptr,
+                *Btn_Retornar = nullptr;
+    QLabel *Lbdata = nullptr;
+    QLineEdit *Edatend = nullptr;
+    QLineEdit *Edcomanda = nullptr;
+    QCheckBox *Rbord = nullptr;
+    CampoMascara *Eddata = nullptr;
+    QLineEdit *Edcodcli = nullptr, *Edcliente = nullptr;
+    QPushButton *Btn_ConsCli = nullptr;
+    QLineEdit *Edend = nullptr, *Edbairro = nullptr, *Edcid = nullptr;
+    QComboBox *Eduf = nullptr;
+    CampoMascara *Edcep = nullptr;
+    QLineEdit *Edddd = nullptr, *Edfone1 = nullptr, *Edfone2 = nullptr;
+    QComboBox *Edlinha1 = nullptr, *Edlinha2 = nullptr;
+    QCheckBox *Rbtel = nullptr;
+    QLineEdit *Edsolicit = nullptr;
+    CampoMascara *Edhora1 = nullptr, *Edhora2 = nullptr, *Edhora3 = nullptr, *Edhora4 = nullptr;
+    QRadioButton *Rbhora1 = nullptr, *Rbhora2 = nullptr;
+    QLineEdit *Edvalor = nullptr;
+    QCheckBox *Rbvalor = nullptr;
+    QLineEdit *Edseguro = nullptr, *Edtaxap = nullptr, *Edporc = nullptr, *Edtotval = nullptr;
+    QLabel *Lbtotval = nullptr;  // valor do serviço de trabalho, não aparece
+    QLineEdit *Edcodmot = nullptr, *Edmotoboy = nullptr;
+    QPushButton *Btn_ConsMot = nullptr;
+    QLineEdit *Edvalmot = nullptr;
+    QCheckBox *Rbvalmot = nullptr;
+    QLineEdit *Edmar = nullptr, *Edmod = nullptr;
+    CampoMascara *Edano = nullptr, *Edplac = nullptr;
+    QLineEdit *Edveiculo = nullptr, *Edplaca = nullptr;
+    QComboBox *Cbpag = nullptr;
+    QLineEdit *Edpag = nullptr;
+    QTextEdit *Edobs = nullptr;
+
+    // "Alterar" ou "Excluir": a operação que espera a senha.
+    QString OperacaoPendente;
+
+    // ---- passos ----
+    void Btn_NovoClick();
+    void Btn_AlterarClick();
+    void Btn_GravarClick();
+    void Btn_CancelClick();
+    void Btn_ExcluirClick();
+    void Btn_ConsultarClick();
+    void Btn_LimparClick();
+    void Btn_ImprimirClick();
+    void Btn_RetornarClick();
+
+    // Mostra a ordem do registro (pesquisa, número já existente).
+    void mostrarOrdem(const dados::Cursor &ordem);
+    // Próximo número: o último COMANDA mais um, com dez algarismos.
+    static QString proximoNumero();
+
+    // Chamados pelo diálogo de senha da ordem com a senha certa.
+    void senhaCertaAlterar();
+    // Exclui a ordem de número igual ao da tela; false quando não existe.
+    bool excluirOrdem();
+    void liberarTrava();
+
+protected:
+    void ativar() override;  // FormActivate
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void montar();
+    void ligar();
+    void modoNavegacao();
+    void modoEdicao();
+    void limparTela(bool manterExclusao = false);
+    void habilitar(QWidget *w, bool sim);
+    void modoValor(bool fixo);
+    void limparRadios();
+
+    servico::EntradaOrdem entrada() const;
+    void escreverTextos(const servico::TextosTela &t);
+    bool calcular(servico::InicioContagem inicio);
+    void sairValor(servico::CampoValor campo);
+    void sairHora(CampoMascara *campo);
+    void escolherInicio(servico::InicioContagem inicio);
+
+    void sairCodigoCliente();
+    void sairCodigoMotorista();
+    void sairNumero();
+    bool preencherCliente(const dados::Cursor &c);
+    void preencherMotorista(const dados::Cursor &c);
+    void abrirPesquisaClientes();
+    void abrirPesquisaMotoristas();
+    void ajustarPagamento();
+    bool teclaObservacao(QKeyEvent *k);
+
+    servico::Faixas m_faixas;
+    std::unique_ptr<dados::Cursor> m_trava;  // registro travado durante a senha do Alterar
+};
+
+// Senha de Acesso da ordem: confere a senha e faz a operação pendente da
+// tela de ordem. Não limpa a senha antes de perguntar pela exclusão: com
+// "Não" o diálogo fica aberto como estava.
+class TTarvelisco0021_3 : public TelaSenha {
+    Q_OBJECT
+public:
+    explicit TTarvelisco0021_3(QWidget *parent = nullptr);
+    int falhasSenha() const { return m_falhas.falhas(); }
+
+protected:
+    void confirmar() override;
+    void limpar() override;
+    void retornar() override;
+
+private:
+    TTarvelisco0021_0 *ordem() const;
+    senhaacesso::ContadorFalhas m_falhas;
+};
