@@ -20,10 +20,12 @@ namespace {
 
 QString T(const char *s) { return QString::fromUtf8(s); }
 
-// Os bancos ficam abertos entre benchmarks: abrir não é o que se mede.
+// Os bancos ficam abertos entre benchmarks: abrir não é o que se mede. São
+// fechados no fim do main, enquanto a aplicação Qt (e o driver) ainda existe.
+std::map<QString, std::unique_ptr<dados::BancoDados>> abertos;
+
 dados::BancoDados &banco(const QString &arquivo)
 {
-    static std::map<QString, std::unique_ptr<dados::BancoDados>> abertos;
     auto &b = abertos[arquivo];
     if (!b) b = std::make_unique<dados::BancoDados>(arquivo, dados::tabelas());
     return *b;
@@ -247,5 +249,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);  // o driver SQL do Qt precisa da aplicação
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    abertos.clear();
     return 0;
 }

@@ -7,9 +7,12 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlQuery>
 #include <QVector>
+#include <cstdio>
 #include <functional>
 
 namespace gerador {
@@ -126,10 +129,16 @@ void gerar(const QString &destino, const QString &tabela, int n,
            const std::function<void(int, QVector<QVariant> &)> &preencher)
 {
     const QString tmp = destino + QStringLiteral(".gerando");
+    QElapsedTimer relogio;
+    relogio.start();
+    std::fprintf(stderr, "Gerando %s (%d linhas)...", qPrintable(QFileInfo(destino).fileName()), n);
     for (const char *suf : {"", "-wal", "-shm"}) QFile::remove(tmp + QLatin1String(suf));
     {
-        dados::BancoDados banco(tmp, dados::tabelas());
+        // Arquivo novo, sem diário WAL nem sincronização: se a carga falhar
+        // o arquivo temporário é só descartado.
+        dados::BancoDados banco(tmp, dados::tabelas(), dados::BancoDados::Diario::ArquivoUnico);
         const dados::DefTabela &def = banco.tabela(tabela);
+        banco.executar(QStringLiteral("PRAGMA synchronous=OFF"));
         banco.executar(QStringLiteral("PRAGMA cache_size=-262144"));
         QStringList indices;
         {
@@ -150,17 +159,24 @@ void gerar(const QString &destino, const QString &tabela, int n,
                                              .arg(dados::citar(def.nome), cols.join(QLatin1Char(',')),
                                                   marcas.join(QLatin1Char(','))));
         QVector<QVariant> v(def.campos.size());
+        const QVariant vazio(QString(QLatin1String("")));
         for (int i = 1; i <= n; ++i) {
-            v.fill(QString(QLatin1String("")));
+            v.fill(vazio);
             preencher(i, v);
-            for (int k = 0; k < v.size(); ++k) ins.bindValue(k, v[k]);
+            // Texto nulo viraria NULL, que o esquema recusa: vazio é "".
+            for (int k = 0; k < v.size(); ++k) ins.bindValue(k, v[k].toString().isNull() ? vazio : v[k]);
             banco.executar(ins);
         }
         ins.finish();
         t.confirmar();
     }
-    // Reabrir recria os índices que faltam, como o programa faria.
+    const qint64 msLinhas = relogio.elapsed();
+    // Reabrir recria os índices que faltam, como o programa faria; por fim o
+    // arquivo passa ao diário WAL, como o programa o deixa.
+    { dados::BancoDados banco(tmp, dados::tabelas(), dados::BancoDados::Diario::ArquivoUnico); }
     { dados::BancoDados banco(tmp, dados::tabelas()); }
+    std::fprintf(stderr, " linhas em %.1f s, índices em %.1f s\n", msLinhas / 1000.0,
+                 (relogio.elapsed() - msLinhas) / 1000.0);
     QFile::remove(destino);
     if (!QFile::rename(tmp, destino))
         throw dados::ErroDados(QStringLiteral("Não foi possível criar %1").arg(destino));

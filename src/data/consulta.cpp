@@ -123,10 +123,21 @@ bool Consulta::proximo()
     return m_temLinha;
 }
 
-QString Consulta::texto(const QString &campo) const
+int Consulta::posicao(const QString &campo) const
 {
+    // Lido a cada linha de um relatório: guardar a posição poupa a procura
+    // sem diferenciar maiúsculas entre todos os campos.
+    const auto it = m_posicoes.constFind(campo);
+    if (it != m_posicoes.cend()) return it.value();
     const int i = m_def->indiceCampo(campo);
     if (i < 0) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(campo, m_def->nome));
+    m_posicoes.insert(campo, i);
+    return i;
+}
+
+QString Consulta::texto(const QString &campo) const
+{
+    const int i = posicao(campo);
     if (!m_temLinha) return QString(QLatin1String(""));
     return bancoParaTexto(m_def->campos[i].tipo, m_query.value(i));
 }

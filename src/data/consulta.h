@@ -2,6 +2,7 @@
 
 #include "esquema.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVector>
@@ -50,8 +51,11 @@ private:
     QString condicaoSql(const Condicao &c, QVector<QVariant> &params) const;
     QSqlQuery executarAgregado(const QString &expressao, const QString &sufixo = QString());
 
+    int posicao(const QString &campo) const;
+
     BancoDados *m_banco;
     const DefTabela *m_def;
+    mutable QHash<QString, int> m_posicoes;  // nome pedido -> posição do campo
     QVector<QVector<Condicao>> m_condicoes;  // cada item: alternativas ligadas por OR
     QStringList m_ordem;
     QSqlQuery m_query;

@@ -4,10 +4,11 @@
 #include "errodados.h"
 #include "textocampo.h"
 
+
 namespace dados {
 
 namespace {
-constexpr int kLoteMaximo = 1024;
+constexpr int kLoteMaximo = 128;
 
 // "(?, ?, ?)"
 QString marcas(int n)
@@ -19,6 +20,9 @@ QString marcas(int n)
 Cursor::Cursor(BancoDados &banco, const QString &tabela)
     : m_banco(&banco), m_def(&banco.tabela(tabela))
 {
+    // Montada uma vez: refazê-la a cada busca custava mais que a própria busca.
+    m_colunas = QStringLiteral("rowid");
+    for (const DefCampo &c : m_def->campos) m_colunas += QLatin1String(", ") + citar(c.nome);
     for (const QString &c : m_def->chave) m_ordem.append(m_def->indiceCampo(c));
     m_banco->registrar(this);
 }
@@ -47,8 +51,13 @@ void Cursor::exigirAberto() const
 
 int Cursor::campoObrigatorio(const QString &nome) const
 {
+    // Uma varredura pede os mesmos nomes a cada linha; a procura sem
+    // diferenciar maiúsculas entre todos os campos pesava mais que a leitura.
+    const auto it = m_posicoes.constFind(nome);
+    if (it != m_posicoes.cend()) return it.value();
     const int i = m_def->indiceCampo(nome);
     if (i < 0) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(nome, m_def->nome));
+    m_posicoes.insert(nome, i);
     return i;
 }
 
@@ -93,13 +102,6 @@ QStringList Cursor::ordem() const
     return r;
 }
 
-QString Cursor::colunasSelect() const
-{
-    QString s = QStringLiteral("rowid");
-    for (const DefCampo &c : m_def->campos) s += QLatin1String(", ") + citar(c.nome);
-    return s;
-}
-
 QString Cursor::clausulaOrdem(bool inversa) const
 {
     const QString sufixo = inversa ? QStringLiteral(" DESC") : QString();
@@ -118,32 +120,30 @@ QString Cursor::tuplaOrdem(int n) const
     return QLatin1Char('(') + partes.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
-QVector<QVariant> Cursor::chaveDe(const Linha &l) const
+QVector<QVariant> Cursor::chaveAtual() const
 {
     QVector<QVariant> k;
-    for (int i : m_ordem) k.append(l.valores[i]);
-    k.append(l.id);
+    for (int i : m_ordem) k.append(valor(i));
+    k.append(m_id);
     return k;
 }
 
-QVector<Cursor::Linha> Cursor::buscar(const QString &where, const QVector<QVariant> &params, bool inversa,
-                                      int limite) const
+Cursor::Lote Cursor::buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const
 {
     // Um único arg(): nomes como "50%1" não podem ser tomados por marcadores.
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
-                            .arg(colunasSelect(), citar(m_def->nome), where, clausulaOrdem(inversa),
+                            .arg(m_colunas, citar(m_def->nome), where, clausulaOrdem(inversa),
                                  QString::number(limite));
     QSqlQuery &q = m_banco->preparada(sql);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
     m_banco->executar(q);
-    QVector<Linha> r;
+    Lote r;
     const int n = m_def->campos.size();
+    r.ids.reserve(limite);
+    r.valores.reserve(qsizetype(limite) * n);
     while (q.next()) {
-        Linha l;
-        l.id = q.value(0).toLongLong();
-        l.valores.resize(n);
-        for (int i = 0; i < n; ++i) l.valores[i] = q.value(i + 1);
-        r.append(std::move(l));
+        r.ids.append(q.value(0).toLongLong());
+        for (int i = 0; i < n; ++i) r.valores.append(q.value(i + 1));
     }
     q.finish();
     return r;
@@ -152,20 +152,28 @@ QVector<Cursor::Linha> Cursor::buscar(const QString &where, const QVector<QVaria
 void Cursor::semRegistro()
 {
     m_id = -1;
-    m_valores.clear();
-    m_lote.clear();
+    m_lote = Lote();
     m_posLote = 0;
     m_fim = true;
     m_inicio = true;
 }
 
-bool Cursor::posicionar(const QVector<Linha> &r)
+void Cursor::irParaLinhaDoLote(int pos)
+{
+    m_posLote = pos;
+    m_id = m_lote.ids[pos];
+}
+
+const QVariant &Cursor::valor(int campo) const
+{
+    return m_lote.valores[qsizetype(m_posLote) * m_def->campos.size() + campo];
+}
+
+bool Cursor::posicionar(const Lote &r)
 {
     if (r.isEmpty()) return false;
     m_lote = r;
-    m_posLote = 0;
-    m_id = r[0].id;
-    m_valores = r[0].valores;
+    irParaLinhaDoLote(0);
     return true;
 }
 
@@ -202,22 +210,18 @@ bool Cursor::proximo()
         return false;
     }
     if (m_posLote + 1 < m_lote.size()) {
-        ++m_posLote;
+        irParaLinhaDoLote(m_posLote + 1);
     } else {
-        const Linha atual{m_id, m_valores};
-        const QVector<Linha> r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" > ") +
-                                            marcas(m_ordem.size() + 1),
-                                        chaveDe(atual), false, m_tamLote);
+        Lote r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" > ") + marcas(m_ordem.size() + 1),
+                        chaveAtual(), false, m_tamLote);
         if (r.isEmpty()) {
             m_fim = true;
             return false;
         }
         m_tamLote = qMin(m_tamLote * 2, kLoteMaximo);
-        m_lote = r;
-        m_posLote = 0;
+        m_lote = std::move(r);
+        irParaLinhaDoLote(0);
     }
-    m_id = m_lote[m_posLote].id;
-    m_valores = m_lote[m_posLote].valores;
     m_fim = false;
     m_inicio = false;
     return true;
@@ -230,9 +234,8 @@ bool Cursor::anterior()
         m_inicio = true;
         return false;
     }
-    const Linha atual{m_id, m_valores};
-    const QVector<Linha> r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" < ") + marcas(m_ordem.size() + 1),
-                                    chaveDe(atual), true, 1);
+    const Lote r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" < ") + marcas(m_ordem.size() + 1),
+                          chaveAtual(), true, 1);
     if (!posicionar(r)) {
         m_inicio = true;
         return false;
@@ -256,12 +259,12 @@ qint64 Cursor::contar() const
 Marcador Cursor::marcador() const
 {
     if (!temRegistro()) return {};
-    return {m_id, chaveDe(Linha{m_id, m_valores})};
+    return {m_id, chaveAtual()};
 }
 
 bool Cursor::lerPorId(qint64 id)
 {
-    const QVector<Linha> r = buscar(QStringLiteral("rowid = ?"), {id}, false, 1);
+    const Lote r = buscar(QStringLiteral("rowid = ?"), {id}, false, 1);
     return posicionar(r);
 }
 
@@ -321,7 +324,7 @@ bool Cursor::localizarChave(const QStringList &valores)
     QStringList cond;
     for (int k = 0; k < chave.size(); ++k)
         cond.append(citar(m_def->campos[m_ordem[k]].nome) + QStringLiteral(" = ?"));
-    const QVector<Linha> r = buscar(cond.join(QLatin1String(" AND ")), chave, false, 1);
+    const Lote r = buscar(cond.join(QLatin1String(" AND ")), chave, false, 1);
     if (!posicionar(r)) return false;
     m_tamLote = 16;
     m_fim = m_inicio = false;
@@ -334,7 +337,7 @@ QString Cursor::texto(const QString &campo) const
     const DefCampo &c = m_def->campos[i];
     if (m_estado == Estado::Inserindo || m_estado == Estado::Editando) return bancoParaTexto(c.tipo, m_buffer[i]);
     if (!temRegistro()) return QString(QLatin1String(""));
-    return bancoParaTexto(c.tipo, m_valores[i]);
+    return bancoParaTexto(c.tipo, valor(i));
 }
 
 void Cursor::definirTexto(const QString &campo, const QString &texto)
@@ -378,7 +381,8 @@ bool Cursor::editar()
         liberarTrava();
         throw ErroDados(QStringLiteral("O registro foi excluído por outro usuário."));
     }
-    m_buffer = m_valores;
+    m_buffer.resize(m_def->campos.size());
+    for (int i = 0; i < m_buffer.size(); ++i) m_buffer[i] = valor(i);
     m_alterados = QBitArray(m_def->campos.size());
     m_estado = Estado::Editando;
     return true;

@@ -3,6 +3,7 @@
 #include "esquema.h"
 
 #include <QBitArray>
+#include <QHash>
 #include <QVariant>
 #include <QVector>
 
@@ -78,17 +79,24 @@ public:
     void desligarDoBanco();
 
 private:
-    struct Linha {
-        qint64 id = -1;
-        QVector<QVariant> valores;
+    // Linhas lidas de uma vez, com os valores de todas num só bloco: uma
+    // alocação por lote, não uma por linha (com dezenas de campos, a de cada
+    // linha passava do limite em que o malloc reorganiza os blocos livres).
+    // O registro corrente é a linha m_posLote do lote, lida ali mesmo.
+    struct Lote {
+        QVector<qint64> ids;
+        QVector<QVariant> valores;  // ids.size() linhas de campos.size() valores
+        int size() const { return int(ids.size()); }
+        bool isEmpty() const { return ids.isEmpty(); }
     };
 
-    QString colunasSelect() const;
     QString clausulaOrdem(bool inversa) const;
     QString tuplaOrdem(int n) const;
-    QVector<QVariant> chaveDe(const Linha &l) const;
-    QVector<Linha> buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const;
-    bool posicionar(const QVector<Linha> &r);
+    QVector<QVariant> chaveAtual() const;
+    Lote buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const;
+    bool posicionar(const Lote &r);
+    void irParaLinhaDoLote(int pos);
+    const QVariant &valor(int campo) const;
     void semRegistro();
     QVector<QVariant> converterChave(const QStringList &valores) const;
     int campoObrigatorio(const QString &nome) const;
@@ -98,16 +106,18 @@ private:
 
     BancoDados *m_banco;
     const DefTabela *m_def;
+    QString m_colunas;  // lista do SELECT, fixa para a tabela
+    // Posição de cada nome de campo já pedido (ver campoObrigatorio).
+    mutable QHash<QString, int> m_posicoes;
     Estado m_estado = Estado::Fechado;
     QVector<int> m_ordem;  // posições dos campos da ordem corrente
 
     qint64 m_id = -1;
-    QVector<QVariant> m_valores;
     bool m_fim = true;
     bool m_inicio = true;
 
     // Lote lido adiante para a leitura sequencial.
-    QVector<Linha> m_lote;
+    Lote m_lote;
     int m_posLote = 0;
     int m_tamLote = 16;
 
