@@ -1,12 +1,12 @@
 #include "pesquisa.h"
 
+#include "campos.h"
 #include "datamodule.h"
 #include "errodados.h"
 #include "pesquisarotas.h"
 #include "telas.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,44 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace pesquisa {
 
 namespace {
-
-// Caixa alta no próprio texto digitado (não só na exibição), para a busca
-// comparar com as chaves gravadas em maiúsculas.
-class ValidadorMaiusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override
-    {
-        texto = texto.toUpper();
-        return Acceptable;
-    }
-};
-
-// Enter anda para o próximo controle, como nos demais campos das telas.
-// Gancho: quando campos::EnterComoTab estiver disponível na biblioteca, a
-// ligação passa a ser feita por ele e este filtro sai.
-class EnterAnda : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QCoreApplication::sendEvent(o, &tab);
-                return true;
-            }
-        }
-        return false;
-    }
-};
 
 dados::BancoDados &bancoDoPrograma()
 {
@@ -171,8 +138,9 @@ DialogoPesquisa::DialogoPesquisa(const Definicao &def, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Ed_Desc = new QLineEdit(this);
     Ed_Desc->setObjectName(def.nomeBusca);
-    if (def.maiusculas) Ed_Desc->setValidator(new ValidadorMaiusculas(Ed_Desc));
-    Ed_Desc->installEventFilter(new EnterAnda(Ed_Desc));
+    // Caixa alta no próprio texto, para comparar com as chaves gravadas assim.
+    if (def.maiusculas) campos::MaiusculasForcadas(Ed_Desc);
+    campos::EnterComoTab(Ed_Desc);
     Label1->setBuddy(Ed_Desc);
 
     // Os botões de rádio em até cinco colunas, na ordem da definição.

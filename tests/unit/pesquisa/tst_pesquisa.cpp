@@ -203,7 +203,9 @@ TEST_F(Pesquisa, BotaoEscolheOrdemEPromptEAtivacaoVoltaAoPrimeiro)
         EXPECT_EQ(d->cursor().ordem(), QStringList{u(c.ordem)});
         EXPECT_EQ(d->modelo().atual(), 0) << "a ordem nova começa no primeiro registro";
         const QString cod = d->cursor().def().campo(u("CODCLI")) ? u("CODCLI") : u("COD");
-        if (c.primeiro) EXPECT_EQ(d->cursor().texto(cod), u(c.primeiro));
+        if (c.primeiro) {
+            EXPECT_EQ(d->cursor().texto(cod), u(c.primeiro));
+        }
         d->Ed_Desc->clear();
     }
     for (auto &[classe, d] : dialogos) {
