@@ -119,7 +119,7 @@ void gerarClientes(dados::BancoDados &banco, int n)
     }
     exigir(q.exec(QStringLiteral("COMMIT")), q);
     for (const QString &sql : std::as_const(indices)) exigir(q.exec(sql), q);
-    exigir(q.exec(QStringLiteral("ANALYZE")), q);
+    // Sem ANALYZE: o programa nunca roda, e o plano das consultas deve ser o dele.
 }
 
 QStringList prefixos()
