@@ -25,42 +25,39 @@ QString alvoMatricial()
 }
 
 namespace {
-// Os caracteres que o Windows-1252 põe nas posições 0x80 a 0x9F.
-bool existeEm1252(char16_t c)
+// Posições 0x80 a 0x9F do Windows-1252 (0 onde a página não tem caractere).
+constexpr char16_t kExtras[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+inline char byte1252(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-    static const char16_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    for (char16_t e : extras)
-        if (e == c) return true;
-    return false;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+    for (int i = 0; i < 32; ++i)
+        if (kExtras[i] == c && c != 0) return char(0x80 + i);
+    return '?';
 }
 }  // namespace
 
-QByteArray paraWindows1252(QStringEncoder &cod, const QString &texto)
+void acrescentar1252(QByteArray &destino, QStringView texto)
 {
-    bool ascii = true;
-    for (const QChar c : texto)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) return texto.toLatin1();
-    // O codificador trocaria o que não existe por SUB (0x1A), que a
-    // impressora entende como controle: troca antes por "?".
-    QString limpo = texto;
-    for (QChar &c : limpo)
-        if (!existeEm1252(c.unicode())) c = QLatin1Char('?');
-    QByteArray r = cod.encode(limpo);
-    cod.resetState();
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + texto.size());
+    char *d = destino.data() + inicio;
+    for (const QChar c : texto) *d++ = byte1252(c.unicode());
+}
+
+QByteArray paraWindows1252(const QString &texto)
+{
+    QByteArray r;
+    acrescentar1252(r, texto);
     return r;
 }
 
 CanalTexto::CanalTexto(Entrega e, const QString &destino)
-    : m_entrega(e), m_destino(destino), m_codificador("windows-1252")
+    : m_entrega(e), m_destino(destino)
 {
-    if (!m_codificador.isValid()) throw ErroSaida(QStringLiteral("Codificação Windows-1252 indisponível."));
     m_buffer.reserve(kLimiteBuffer + 4096);
 }
 
@@ -112,7 +109,7 @@ CanalTexto::~CanalTexto()
 
 void CanalTexto::linha(const QString &texto)
 {
-    m_buffer += paraWindows1252(m_codificador, texto);
+    acrescentar1252(m_buffer, texto);
     m_buffer += "\r\n";
     if (m_buffer.size() >= kLimiteBuffer) descarregar();
 }

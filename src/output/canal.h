@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
 #include <memory>
 #include <stdexcept>
 
@@ -49,11 +48,13 @@ private:
     QString m_destino;  // caminho final, dispositivo ou fila
     std::unique_ptr<QFileDevice> m_arquivo;
     QByteArray m_buffer;
-    QStringEncoder m_codificador;
     bool m_concluido = false;
 };
 
-// Codifica em Windows-1252; caracteres fora da página de código viram "?".
-QByteArray paraWindows1252(QStringEncoder &codificador, const QString &texto);
+// Codifica em Windows-1252 por tabela (rápido o bastante para listagens
+// grandes); caracteres fora da página de código viram "?", nunca o SUB
+// (0x1A) que a impressora tomaria por controle.
+void acrescentar1252(QByteArray &destino, QStringView texto);
+QByteArray paraWindows1252(const QString &texto);
 
 }  // namespace saida

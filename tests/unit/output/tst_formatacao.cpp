@@ -2,6 +2,7 @@
 #include "errodados.h"
 #include "formatacao.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace saida;
@@ -76,11 +77,36 @@ TEST(Formatacao, DataCompletaEExistente)
 
 TEST(Codificacao, Windows1252ComTrocaDoQueNaoExiste)
 {
-    QStringEncoder cod("windows-1252");
-    EXPECT_EQ(paraWindows1252(cod, U("ação")), QByteArray("a\xe7\xe3o"));
-    EXPECT_EQ(paraWindows1252(cod, U("€ “x” – Ç")), QByteArray("\x80 \x93x\x94 \x96 \xc7"));
-    EXPECT_EQ(paraWindows1252(cod, U("a中b\x0f\x1b")), QByteArray("a?b\x0f\x1b"));
-    EXPECT_EQ(paraWindows1252(cod, U("é中é")), QByteArray("\xe9?\xe9"));
+    EXPECT_EQ(paraWindows1252(U("ação")), QByteArray("a\xe7\xe3o"));
+    EXPECT_EQ(paraWindows1252(U("€ “x” – Ç")), QByteArray("\x80 \x93x\x94 \x96 \xc7"));
+    EXPECT_EQ(paraWindows1252(U("a中b\x0f\x1b")), QByteArray("a?b\x0f\x1b"));
+    EXPECT_EQ(paraWindows1252(U("é中é")), QByteArray("\xe9?\xe9"));
+    EXPECT_EQ(paraWindows1252(QString(QChar(0x81))), QByteArray("?"));
+}
+
+// A tabela própria concorda com o conversor do Qt em todo o plano básico;
+// onde o conversor não acha o caractere, só as 27 posições 0x80-0x9F da
+// página podem sair diferentes de "?".
+TEST(Codificacao, TabelaConcordaComOConversorDoQt)
+{
+    QStringEncoder qt("windows-1252");
+    ASSERT_TRUE(qt.isValid());
+    int nossos = 0;
+    for (uint c = 1; c < 0xD800; ++c) {
+        if (c >= 0x80 && c <= 0x9F) continue;  // controles C1: o Qt passa adiante, nós trocamos por "?"
+        const QString s = QString(QChar(char16_t(c)));
+        const QByteArray doQt = qt.encode(s);
+        const bool qtMapeia = !qt.hasError() && doQt.size() == 1 && (doQt != "\x1a" || c == 0x1a);
+        qt.resetState();
+        const QByteArray nosso = paraWindows1252(s);
+        if (nosso != "?" || c == '?') ++nossos;
+        if (qtMapeia)
+            EXPECT_EQ(nosso, doQt) << std::hex << c;
+        else if (nosso != "?")
+            EXPECT_TRUE(uchar(nosso[0]) >= 0x80 && uchar(nosso[0]) <= 0x9F) << std::hex << c;
+    }
+    EXPECT_EQ(nossos, 0x7F + 0x60 + 27);
+    EXPECT_EQ(paraWindows1252(U("ŒœŠšŸŽž")), QByteArray("\x8c\x9c\x8a\x9a\x9f\x8e\x9e"));
 }
 
 }  // namespace

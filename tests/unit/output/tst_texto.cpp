@@ -139,7 +139,7 @@ TEST_F(Texto, CadaRelatorioSubstituiOAlvoDaImpressora)
 TEST_F(Texto, ChaveDesconhecidaNaoEscreveNada)
 {
     despesas(1);
-    for (const char *chave : {"99_0", "", "21_0"}) {
+    for (const char *chave : {"99_0", "", "11_1"}) {
         Contexto c = contexto(U("tbdespesa"), U("Cod"), TipoImpressao::Arquivo);
         c.caminho = pasta.filePath(QStringLiteral("nada_%1").arg(chave));
         bool fechou = false;

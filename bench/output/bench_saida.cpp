@@ -1,0 +1,203 @@
+// Listagem de 100 000 linhas nos motores de texto e HTML comparada com o
+// tempo do sqlite3 imprimindo as mesmas linhas (contador razao_sqlite3), e a
+// memória residente antes e depois (kb_a_mais) para mostrar que não cresce
+// com o número de linhas. O motor gráfico desenha 1 000 páginas em PDF.
+#include "canal.h"
+#include "consulta.h"
+#include "datamodule.h"
+#include "formatacao.h"
+#include "impdeskjet.h"
+#include "imphtml.h"
+#include "impmatricial.h"
+#include "mensagens.h"
+#include "relatorios.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct Silencio : msg::Interceptador {
+    msg::Resposta responder(const msg::Mensagem &) override { return msg::Resposta::Ok; }
+};
+
+long residenteKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? p[1].toLong() * 4 : 0;
+}
+
+// Pasta de dados com 100 000 tipos de despesa, criada uma vez.
+struct Base {
+    QTemporaryDir pasta;
+    std::unique_ptr<TDataModule1> dm;
+    Silencio silencio;
+    QHash<int, double> segundosSqlite;
+
+    Base()
+    {
+        dm = std::make_unique<TDataModule1>(pasta.filePath(QStringLiteral("dados")));
+        msg::definirInterceptador(&silencio);
+        QSqlDatabase db = dm->banco().conexao();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO tbdespesa (COD, DESPESA, DATA) VALUES (?, ?, ?)"));
+        for (int i = 1; i <= 100000; ++i) {
+            q.bindValue(0, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
+            q.bindValue(1, QStringLiteral("DESPESA DE TESTE NÚMERO %1 & <CIA>").arg(i));
+            q.bindValue(2, QStringLiteral("2007-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+            q.exec();
+        }
+        db.commit();
+    }
+
+    // Tempo do sqlite3 imprimindo as mesmas linhas num arquivo.
+    double sqlite(int linhas)
+    {
+        if (segundosSqlite.contains(linhas)) return segundosSqlite[linhas];
+        double melhor = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            QProcess p;
+            p.setStandardOutputFile(pasta.filePath(QStringLiteral("sqlite.txt")));
+            QElapsedTimer t;
+            t.start();
+            p.start(QStringLiteral("sqlite3"),
+                    {dm->caminho(dados::arquivoBanco()),
+                     QStringLiteral("SELECT COD, DESPESA, DATA FROM tbdespesa WHERE COD <= '%1' ORDER BY COD")
+                         .arg(linhas, 6, 10, QLatin1Char('0'))});
+            p.waitForFinished(-1);
+            melhor = std::min(melhor, t.nsecsElapsed() / 1e9);
+        }
+        return segundosSqlite[linhas] = melhor;
+    }
+};
+
+Base &base()
+{
+    static Base b;
+    return b;
+}
+
+saida::Contexto contexto(dados::Consulta &c, saida::LinhasConsulta &l, saida::TipoImpressao tipo)
+{
+    saida::Contexto ctx;
+    ctx.tipo = tipo;
+    ctx.caminho = base().pasta.filePath(QStringLiteral("listagem"));
+    ctx.linhas = &l;
+    ctx.empresa = saida::Empresa::doPrograma();
+    return ctx;
+}
+
+void BM_TextoListagemDespesas(benchmark::State &state)
+{
+    Base &b = base();
+    const int n = int(state.range(0));
+    dados::Consulta c(b.dm->banco(), QStringLiteral("tbdespesa"));
+    c.onde(QStringLiteral("Cod"), QStringLiteral("<="), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+    c.ordenarPor(QStringLiteral("Cod"));
+    saida::LinhasConsulta l(c);
+    const long antes = residenteKb();
+    for (auto _ : state) {
+        saida::Contexto ctx = contexto(c, l, saida::TipoImpressao::Arquivo);
+        if (!ImpMatricial::ImprimirRelatorio(QStringLiteral("13_0"), ctx)) state.SkipWithError("falhou");
+    }
+    state.counters["kb_a_mais"] = double(residenteKb() - antes);
+    state.counters["razao_sqlite3"] =
+        benchmark::Counter(b.sqlite(n) * double(state.iterations()), benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_TextoListagemDespesas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A moldura HTML com uma linha de tabela por registro (código, despesa, data).
+void BM_HtmlTabelaDespesas(benchmark::State &state)
+{
+    Base &b = base();
+    const int n = int(state.range(0));
+    dados::Consulta c(b.dm->banco(), QStringLiteral("tbdespesa"));
+    c.onde(QStringLiteral("Cod"), QStringLiteral("<="), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+    c.ordenarPor(QStringLiteral("Cod"));
+    saida::LinhasConsulta l(c);
+    const long antes = residenteKb();
+    for (auto _ : state) {
+        auto canal = saida::CanalTexto::arquivo(b.pasta.filePath(QStringLiteral("listagem.html")));
+        saida::RelatorioHtml r(*canal, saida::Empresa::doPrograma(), QStringLiteral("x"));
+        r.inicio(QStringLiteral("Despesas"));
+        r.empresa();
+        r.titulo(QStringLiteral("DESPESAS"));
+        r.abrirTabela(700, {{QStringLiteral("Código"), 80}, {QStringLiteral("Despesa"), 500}, {QStringLiteral("Data"), 120}});
+        l.reiniciar();
+        while (l.proximo())
+            r.linhaTabela({l.texto(QStringLiteral("COD")), l.texto(QStringLiteral("DESPESA")), l.texto(QStringLiteral("DATA"))});
+        r.fecharTabela();
+        r.fim();
+        canal->concluir();
+    }
+    state.counters["kb_a_mais"] = double(residenteKb() - antes);
+    state.counters["razao_sqlite3"] =
+        benchmark::Counter(b.sqlite(n) * double(state.iterations()), benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_HtmlTabelaDespesas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SqliteLinhaDeComando(benchmark::State &state)
+{
+    for (auto _ : state) {
+        base().segundosSqlite.remove(int(state.range(0)));
+        benchmark::DoNotOptimize(base().sqlite(int(state.range(0))));
+    }
+}
+BENCHMARK(BM_SqliteLinhaDeComando)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Linhas geradas, sem banco: mede só o desenho das faixas.
+class LinhasGeradas : public saida::Linhas {
+public:
+    explicit LinhasGeradas(int n) : m_n(n) {}
+    void reiniciar() override { m_i = 0; }
+    bool proximo() override { return ++m_i <= m_n; }
+    QString texto(const QString &c) const override
+    {
+        if (c == QLatin1String("Cod")) return QStringLiteral("%1").arg(m_i, 6, 10, QLatin1Char('0'));
+        if (c == QLatin1String("Data")) return QStringLiteral("03/03/2007");
+        return QStringLiteral("DESPESA DE TESTE %1").arg(m_i);
+    }
+
+private:
+    int m_n, m_i = 0;
+};
+
+void BM_GraficoMilPaginas(benchmark::State &state)
+{
+    Base &b = base();
+    saida::Contexto ctx;
+    ctx.empresa = saida::Empresa::doPrograma();
+    grafico::Relatorio r;
+    saida::rel::graficoDespesas(r, ctx);
+    // Linhas que cabem na primeira página e nas seguintes, para dar 1 000 páginas.
+    LinhasGeradas l(39 * 1000);
+    int paginas = 0;
+    for (auto _ : state) paginas = saida::gerarPdf(r, &l, b.pasta.filePath(QStringLiteral("mil.pdf")));
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(BM_GraficoMilPaginas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
