@@ -114,6 +114,14 @@ void CanalTexto::linha(const QString &texto)
     if (m_buffer.size() >= kLimiteBuffer) descarregar();
 }
 
+void CanalTexto::linhaCondensada(const QString &texto)
+{
+    m_buffer += '\x0f';
+    acrescentar1252(m_buffer, texto);
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= kLimiteBuffer) descarregar();
+}
+
 void CanalTexto::bruto(const QByteArray &bytes)
 {
     m_buffer += bytes;

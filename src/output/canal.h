@@ -35,6 +35,7 @@ public:
     ~CanalTexto();
 
     void linha(const QString &texto);
+    void linhaCondensada(const QString &texto);  // SI na frente, sem montar outro texto
     void bruto(const QByteArray &bytes);
     void concluir();
     const QString &destino() const { return m_destino; }

@@ -12,9 +12,14 @@ RelatorioTexto::RelatorioTexto(CanalTexto &canal, bool impressora, const Empresa
 {
 }
 
-void RelatorioTexto::linha(const QString &conteudo) { m_canal.linha(esc::SI + conteudo); }
+void RelatorioTexto::linha(const QString &conteudo) { m_canal.linhaCondensada(conteudo); }
 void RelatorioTexto::linhaCrua(const QString &conteudo) { m_canal.linha(conteudo); }
-void RelatorioTexto::regua() { m_canal.linha(esc::SI + QString(159, QLatin1Char('-'))); }
+void RelatorioTexto::regua()
+{
+    // Metade das linhas de uma listagem é a régua: vai pronta em bytes.
+    static const QByteArray r = "\x0f" + QByteArray(159, '-') + "\r\n";
+    m_canal.bruto(r);
+}
 void RelatorioTexto::negrito(const QString &texto) { linha(esc::G + texto + esc::H); }
 
 void RelatorioTexto::cabecalho(const QString &titulo, int espacos)
