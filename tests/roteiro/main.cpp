@@ -3,6 +3,7 @@
 #include "aplicacao.h"
 #include "configuracoes.h"
 #include "executor.h"
+#include "impdeskjet.h"
 #include "programa.h"
 #include "roteiro.h"
 #include "tarvelisco000_0.h"
@@ -37,6 +38,9 @@ int rodarRoteiro(const QString &arquivo, const QString &pastaDada)
         dados::Configuracoes config(pasta);
         config.definir(QStringLiteral("impressora/matricial"), QDir(pasta).filePath(QStringLiteral("LPT1")));
     }
+
+    // A visualização gráfica vira PDFs numerados em $DADOS/Previas.
+    saida::definirPreviaEmPdf(QDir(pasta).filePath(QStringLiteral("Previas")));
 
     Programa programa(OpcoesPrograma{pasta, false, false});
     Executor executor(programa, arquivo, passos);
