@@ -4,11 +4,22 @@
 #include "errodados.h"
 #include "mensagens.h"
 #include "pastadados.h"
+#include "pesquisacadastros.h"
+#include "pesquisaordem.h"
 #include "tabelasrascunho.h"
 #include "tarvelisco000_0.h"
 #include "tarvelisco0014_01.h"
+#include "tarvelisco0014_02.h"
+#include "tarvelisco0014_04.h"
 #include "tarvelisco0015_0.h"
+#include "tarvelisco0021_0.h"
+#include "tarvelisco0021_5.h"
 #include "tarvelisco00sbr_0.h"
+#include "telas.h"
+#include "tarvelisco0011_0.h"
+#include "tarvelisco0012_0.h"
+#include "tarvelisco0013_0.h"
+#include "tarvelisco00emp_0.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,4 +110,20 @@ void Programa::criarTelas()
     new TTarvelisco0014_011(p);
     new TTarvelisco0015_0(p);
     new TTarvelisco00Sbr_0(p);
+    new TTarvelisco0011_0(p);
+    new TTarvelisco0012_0(p);
+    new TTarvelisco0013_0(p);
+    new TTarvelisco00Emp_0(p);
+    new TTarvelisco0014_02(p);
+    new TTarvelisco0014_021(p);
+    new TTarvelisco0014_04(p);
+    new TTarvelisco0014_041(p);
+    // A ordem de serviço usa as pesquisas de clientes e de motociclistas; as
+    // telas de cadastro podem já tê-las criado.
+    if (!telas::buscar(QStringLiteral("TTarvelisco0011_1"))) new TTarvelisco0011_1(p);
+    if (!telas::buscar(QStringLiteral("TTarvelisco0012_1"))) new TTarvelisco0012_1(p);
+    new TTarvelisco0021_1(p);
+    new TTarvelisco0021_0(p);
+    new TTarvelisco0021_3(p);
+    new TTarvelisco0021_5(p);
 }

@@ -1,0 +1,50 @@
+#include "numerofiscal.h"
+
+#include "campomascara.h"
+#include "campos.h"
+#include "mensagens.h"
+
+#include <QRadioButton>
+
+namespace numerofiscal {
+
+QString mascaraCnpj() { return QStringLiteral("!99.999.999/9999-99;1;"); }
+QString mascaraCpf() { return QStringLiteral("!999.999.999-99;1;"); }
+
+bool semNumero(const QString &texto)
+{
+    return texto.trimmed().isEmpty() || texto == CampoMascara::textoVazio(mascaraCnpj())
+           || texto == CampoMascara::textoVazio(mascaraCpf());
+}
+
+void ligarBotoes(QRadioButton *rbCnpj, QRadioButton *rbCpf, CampoMascara *campo)
+{
+    auto trocar = [campo](const QString &mascara) {
+        campo->setMascara(QString());
+        campo->clear();
+        campo->setMascara(mascara);
+        campo->setFocus();
+    };
+    QObject::connect(rbCnpj, &QRadioButton::clicked, campo, [trocar] { trocar(mascaraCnpj()); });
+    QObject::connect(rbCpf, &QRadioButton::clicked, campo, [trocar] { trocar(mascaraCpf()); });
+}
+
+QString erro(const QString &texto, bool cnpj, bool cpf)
+{
+    if (semNumero(texto)) return QString();
+    if (cnpj && !campos::ValidarCnpj(texto)) return QStringLiteral("Número do CNPJ invalido.");
+    if (cpf && !campos::ValidarCpf(texto)) return QStringLiteral("Número do CPF invalido.");
+    return QString();
+}
+
+bool conferir(CampoMascara *campo, const QRadioButton *rbCnpj, const QRadioButton *rbCpf)
+{
+    const QString e = erro(campo->text(), rbCnpj->isChecked(), rbCpf->isChecked());
+    if (e.isEmpty()) return true;
+    campo->clear();
+    campos::DevolverFoco(campo);
+    msg::duvida(e);
+    return false;
+}
+
+}  // namespace numerofiscal

@@ -1,0 +1,218 @@
+#include "tarvelisco0011_0.h"
+
+#include "campomascara.h"
+#include "campos.h"
+#include "datamodule.h"
+#include "dialogoimpressao.h"
+#include "mensagens.h"
+#include "numerofiscal.h"
+#include "pesquisacadastros.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMascaraCep = QStringLiteral("99999-999;1;_");
+const QString kMascaraFone = QStringLiteral("9999-9999;1;_");
+
+TelaCadastro::Config configuracao()
+{
+    TelaCadastro::Config c;
+    c.tabela = QStringLiteral("tbclientes");
+    c.ordem = QStringLiteral("Codcli");
+    c.campoCodigo = QStringLiteral("CODCLI");
+    c.pesquisa = QStringLiteral("TTarvelisco0011_1");
+    c.chavePesquisa = QStringLiteral("clientes");
+    c.perguntaExcluir = QStringLiteral("Deseja excluir este cliente?");
+    c.nomeObrigatorio = QStringLiteral("Razão social do cliente deve ser preenchido.");
+    return c;
+}
+
+}  // namespace
+
+TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
+    : TelaCadastro(QStringLiteral("TTarvelisco0011_0"), QStringLiteral("Cadastro de Clientes"), configuracao(), parent)
+{
+    dataDoDia();
+
+    Ed_Codcli = codigo("Ed_Codcli", QStringLiteral("CODCLI"));
+    Rb_Cnpj = opcao("Rb_Cnpj", QStringLiteral("C.N.P.J."));
+    Rb_Cpf = opcao("Rb_Cpf", QStringLiteral("C.P.F."));
+    Ed_Cnpj = mascara("Ed_Cnpj", QStringLiteral("CNPJ"), QString());
+    Ed_Razsoc = texto("Ed_Razsoc", QStringLiteral("RAZAOSOCIAL"), 80);
+    Ed_Inscest = texto("Ed_Inscest", QStringLiteral("INSCREST"), 15);
+    Ed_Nomefan = texto("Ed_Nomefan", QStringLiteral("NOMEFAN"), 80);
+    Ed_Email = email("Ed_Email", QStringLiteral("EMAIL"), 40);
+
+    // Os dois blocos de endereço têm os mesmos controles com sufixo 1 e 2.
+    struct Bloco {
+        QLineEdit **end, **bairro, **cid, **ddd, **contato;
+        CampoMascara **cep, **tel1, **tel2;
+        QComboBox **est, **tipo1, **tipo2;
+    };
+    const Bloco blocos[2] = {
+        {&Ed_End1, &Ed_Bairro1, &Ed_Cid1, &Ed_Ddd1, &Ed_Contato1, &Ed_Cep1, &Ed_Tel1_1, &Ed_Tel1_2, &Cb_Est1,
+         &Cb_Tipofone1_1, &Cb_Tipofone1_2},
+        {&Ed_End2, &Ed_Bairro2, &Ed_Cid2, &Ed_Ddd2, &Ed_Contato2, &Ed_Cep2, &Ed_Tel2_1, &Ed_Tel2_2, &Cb_Est2,
+         &Cb_Tipofone2_1, &Cb_Tipofone2_2},
+    };
+    const QString titulos[2] = {QStringLiteral("    Endereço de Administrativo :     "),
+                                QStringLiteral("    Endereço para Faturamento :     ")};
+    QGroupBox *caixas[2];
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray s = QByteArray::number(i + 1);
+        const Bloco &b = blocos[i];
+        auto nome = [&](const char *base) { return QByteArray(base) + s; };
+        auto campo = [&](const char *base) { return QString::fromLatin1(QByteArray(base) + s); };
+        *b.end = texto(nome("Ed_End").constData(), campo("ENDERECO"), 60);
+        *b.bairro = texto(nome("Ed_Bairro").constData(), campo("BAIRRO"), 30);
+        *b.cep = mascara(nome("Ed_Cep").constData(), campo("CEP"), kMascaraCep);
+        *b.cid = texto(nome("Ed_Cid").constData(), campo("CIDADE"), 30);
+        *b.est = lista(nome("Cb_Est").constData(), campo("UF"), campos::Estados(), true, true);
+        *b.ddd = texto(nome("Ed_Ddd").constData(), campo("DDD"), 3);
+        *b.tel1 = mascara((nome("Ed_Tel") + "_1").constData(), campo("TELEFONE") + QStringLiteral("_1"), kMascaraFone);
+        *b.tipo1 = lista((nome("Cb_Tipofone") + "_1").constData(), campo("TIPOTEL") + QStringLiteral("_1"),
+                         campos::TiposTelefone());
+        *b.tel2 = mascara((nome("Ed_Tel") + "_2").constData(), campo("TELEFONE") + QStringLiteral("_2"), kMascaraFone);
+        *b.tipo2 = lista((nome("Cb_Tipofone") + "_2").constData(), campo("TIPOTEL") + QStringLiteral("_2"),
+                         campos::TiposTelefone());
+        *b.contato = texto(nome("Ed_Contato").constData(), campo("CONTATO"), 80);
+        largura(*b.cep, 9);
+        largura(*b.est, 2);
+        largura(*b.ddd, 3);
+        largura(*b.tel1, 9);
+        largura(*b.tel2, 9);
+        largura(*b.tipo1, 7);
+        largura(*b.tipo2, 7);
+
+        QGridLayout *g;
+        caixas[i] = grupo(titulos[i], &g);
+        linha(g, 0, {{QStringLiteral("Endereço :"), *b.end, 3}, {QStringLiteral("Bairro :"), *b.bairro, 2}});
+        linha(g, 1, {{QStringLiteral("CEP :"), *b.cep}, {QStringLiteral("Cidade :"), *b.cid, 1},
+                     {QStringLiteral("UF :"), *b.est}});
+        linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *b.ddd}, {QString(), *b.tel1}, {QString(), *b.tipo1},
+                     {QStringLiteral("Telefone 2 :"), *b.tel2}, {QString(), *b.tipo2}});
+        linha(g, 3, {{QStringLiteral("Contato :"), *b.contato, 1}});
+    }
+
+    Ed_Banco = texto("Ed_Banco", QStringLiteral("BANCO"), 20);
+    Ed_Agencia = texto("Ed_Agencia", QStringLiteral("AGENCIA"), 10);
+    Ed_CCor = texto("Ed_CCor", QStringLiteral("CONTAC"), 10);
+    Cb_Situacli = lista("Cb_Situacli", QStringLiteral("SITUACAO"), campos::Situacoes(), true, true, true);
+    Ed_Valor = valor("Ed_Valor", QStringLiteral("VALOR"));
+    Ed_Data = data("Ed_Data", QStringLiteral("DATA"), QStringLiteral("!99/99/9999;1;_"));
+    largura(Ed_Codcli, 6);
+    largura(Ed_Cnpj, 18);
+    largura(Ed_Agencia, 10);
+    largura(Ed_CCor, 10);
+    largura(Cb_Situacli, 10);
+    largura(Ed_Valor, 8);
+    largura(Ed_Data, 10);
+
+    // Identificação.
+    auto *ident = new QGridLayout;
+    ident->setHorizontalSpacing(6);
+    ident->setVerticalSpacing(4);
+    auto *cnpj = new QWidget(this);
+    auto *lc = new QHBoxLayout(cnpj);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(Rb_Cnpj);
+    lc->addWidget(Rb_Cpf);
+    linha(ident, 0, {{QStringLiteral("Código  :"), Ed_Codcli}, {QString(), cnpj}, {QString(), Ed_Cnpj},
+                     {QStringLiteral("Insc. Estadual / R.G. :"), Ed_Inscest, 1}});
+    linha(ident, 1, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
+    linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 3}, {QStringLiteral("e-mail :"), Ed_Email, 2}});
+    corpo()->addLayout(ident);
+    corpo()->addWidget(caixas[0]);
+    corpo()->addWidget(caixas[1]);
+
+    QGridLayout *gb;
+    QGroupBox *banco = grupo(QStringLiteral("    Informações Bancárias :    "), &gb);
+    linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência :"), Ed_Agencia},
+                  {QStringLiteral("Conta Corrente :"), Ed_CCor}});
+    auto *rodape = new QGridLayout;
+    rodape->setHorizontalSpacing(6);
+    linha(rodape, 0, {{QStringLiteral("Situação :"), Cb_Situacli}, {QStringLiteral("Valor da Hora :"), Ed_Valor},
+                      {QStringLiteral("Data Últ. Alter. :"), Ed_Data}});
+    corpo()->addWidget(banco);
+    corpo()->addLayout(rodape);
+    corpo()->addStretch(1);
+
+    numerofiscal::ligarBotoes(Rb_Cnpj, Rb_Cpf, Ed_Cnpj);
+    campos::aoSair(Ed_Cnpj, [this] { Ed_CnpjExit(); });
+    campos::EnterComoTab(Ed_Contato1, [this] { CopiarEndereco(); });
+
+    concluirMontagem({Rb_Cnpj,    Rb_Cpf,         Ed_Cnpj,        Ed_Razsoc,   Ed_Inscest,     Ed_Nomefan,
+                      Ed_Email,   Ed_End1,        Ed_Bairro1,     Ed_Cep1,     Ed_Cid1,        Cb_Est1,
+                      Ed_Ddd1,    Ed_Tel1_1,      Cb_Tipofone1_1, Ed_Tel1_2,   Cb_Tipofone1_2, Ed_Contato1,
+                      Ed_End2,    Ed_Bairro2,     Ed_Cep2,        Ed_Cid2,     Cb_Est2,        Ed_Ddd2,
+                      Ed_Tel2_1,  Cb_Tipofone2_1, Ed_Tel2_2,      Cb_Tipofone2_2, Ed_Contato2, Ed_Banco,
+                      Ed_Agencia, Ed_CCor,        Cb_Situacli,    Ed_Valor});
+    resize(sizeHint().expandedTo(QSize(860, 0)));
+}
+
+QWidget *TTarvelisco0011_0::focoNovo() const { return Ed_Cnpj; }
+QWidget *TTarvelisco0011_0::focoAlterar() const { return Ed_Inscest; }
+QWidget *TTarvelisco0011_0::campoNome() const { return Ed_Razsoc; }
+
+void TTarvelisco0011_0::aoLimpar()
+{
+    Ed_Cnpj->setMascara(QString());
+    Ed_Cnpj->clear();
+}
+
+void TTarvelisco0011_0::aoNovo()
+{
+    Cb_Situacli->setCurrentIndex(Cb_Situacli->findText(QStringLiteral("ATIVO")));
+}
+
+void TTarvelisco0011_0::Ed_CnpjExit()
+{
+    const QString t = Ed_Cnpj->text();
+    // Sem número não há o que procurar: uma máscara vazia gravada antes
+    // "acharia" outro cliente igualmente sem número.
+    if (numerofiscal::semNumero(t)) return;
+
+    // Cursor só para a consulta: o do cadastro pode estar com a trava do
+    // "&Alterar", que não deve ser solta aqui.
+    dados::Cursor c(TDataModule1::instancia()->banco(), QStringLiteral("tbclientes"));
+    c.definirIndice(QStringLiteral("CNPJ"));
+    c.abrir();
+    c.localizarProximo({t});
+    // O próprio cliente em alteração não é "outro" cliente já cadastrado:
+    // recarregá-lo apagaria o que já foi digitado.
+    if (c.temRegistro() && c.texto(QStringLiteral("CNPJ")).trimmed() == t.trimmed()
+        && c.texto(QStringLiteral("CODCLI")).trimmed() != Ed_Codcli->text().trimmed()) {
+        msg::duvida(QStringLiteral("Número do CNPJ ou CPF já cadastrado."));
+        carregar(c);
+        Ed_Inscest->setFocus();
+        return;
+    }
+    numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf);
+}
+
+void TTarvelisco0011_0::CopiarEndereco()
+{
+    copiarControles({{Ed_End1, Ed_End2},
+                     {Ed_Bairro1, Ed_Bairro2},
+                     {Ed_Cep1, Ed_Cep2},
+                     {Ed_Cid1, Ed_Cid2},
+                     {Cb_Est1, Cb_Est2},
+                     {Ed_Ddd1, Ed_Ddd2},
+                     {Ed_Tel1_1, Ed_Tel2_1},
+                     {Cb_Tipofone1_1, Cb_Tipofone2_1},
+                     {Ed_Tel1_2, Ed_Tel2_2},
+                     {Cb_Tipofone1_2, Cb_Tipofone2_2},
+                     {Ed_Contato1, Ed_Contato2}});
+}
+
+void TTarvelisco0011_0::Btn_ImprimirClick() { saida::mostrarDialogoCadastro(saida::Cadastro::Clientes, this); }
+
+pesquisa::DialogoPesquisa *TTarvelisco0011_0::criarPesquisa() { return new TTarvelisco0011_1(parentWidget()); }

@@ -1,0 +1,269 @@
+#include "tarvelisco00emp_0.h"
+
+#include "campomascara.h"
+#include "campos.h"
+#include "mensagens.h"
+#include "numerofiscal.h"
+#include "relogio.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TelaCadastro::Config configuracao()
+{
+    TelaCadastro::Config c;
+    c.tabela = QStringLiteral("tbempresa");
+    c.ordem = QStringLiteral("RazaoSocial");
+    c.perguntaExcluir = QStringLiteral("Deseja excluir este item?");
+    c.nomeObrigatorio = QStringLiteral("Razão social do cliente deve ser preenchido.");
+    c.dataHojeAoLimpar = false;
+    return c;
+}
+
+}  // namespace
+
+TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
+    : TelaCadastro(QStringLiteral("TTarvelisco00Emp_0"), QStringLiteral("Dados da Empresa"), configuracao(), parent)
+{
+    // Aqui os textos ficam como digitados; só a inscrição vai em maiúsculas.
+    Ed_Razsoc = texto("Ed_Razsoc", QStringLiteral("RAZAOSOCIAL"), 50, false);
+    Rb_Cnpj = opcao("Rb_Cnpj", QStringLiteral("C.N.P.J."));
+    Rb_Cpf = opcao("Rb_Cpf", QStringLiteral("C.P.F."));
+    Ed_Cnpj = mascara("Ed_Cnpj", QStringLiteral("CNPJ"), QString());
+    Ed_Cnpj->setMaxLength(20);
+    Ed_Inscest = texto("Ed_Inscest", QStringLiteral("INSCREST"), 20);
+    Ed_Nomefan = texto("Ed_Nomefan", QStringLiteral("NOMEFAN"), 50, false);
+    Ed_Site = texto("Ed_Site", QStringLiteral("SITE"), 40, false);
+    Ed_Email = texto("Ed_Email", QStringLiteral("EMAIL"), 40, false);
+
+    struct Bloco {
+        QLineEdit **end, **bairro, **cid, **ddd, **tel1, **tel2, **contato;
+        CampoMascara **cep;
+        QComboBox **est, **tipo1, **tipo2;
+    };
+    const Bloco blocos[2] = {
+        {&Ed_End1, &Ed_Bairro1, &Ed_Cid1, &Ed_Ddd1, &Ed_Tel1_1, &Ed_Tel1_2, &Ed_Contato1, &Ed_Cep1, &Cb_Est1,
+         &Cb_Tipofone1_1, &Cb_Tipofone1_2},
+        {&Ed_End2, &Ed_Bairro2, &Ed_Cid2, &Ed_Ddd2, &Ed_Tel2_1, &Ed_Tel2_2, &Ed_Contato2, &Ed_Cep2, &Cb_Est2,
+         &Cb_Tipofone2_1, &Cb_Tipofone2_2},
+    };
+    const QString titulos[2] = {QStringLiteral("Endereço Administrativo :"), QStringLiteral("Endereço de Logística :")};
+    QGroupBox *caixas[2];
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray s = QByteArray::number(i + 1);
+        const Bloco &b = blocos[i];
+        auto nome = [&](const char *base) { return QByteArray(base) + s; };
+        auto campo = [&](const char *base) { return QString::fromLatin1(QByteArray(base) + s); };
+        *b.end = texto(nome("Ed_End").constData(), campo("ENDERECO"), 50, false);
+        *b.bairro = texto(nome("Ed_Bairro").constData(), campo("BAIRRO"), 30, false);
+        *b.cep = mascara(nome("Ed_Cep").constData(), campo("CEP"), QStringLiteral("99999-999;1;_"));
+        *b.cid = texto(nome("Ed_Cid").constData(), campo("CIDADE"), 30, false);
+        *b.est = lista(nome("Cb_Est").constData(), campo("UF"), campos::Estados(), true, true);
+        *b.ddd = texto(nome("Ed_Ddd").constData(), campo("DDD"), 3, false);
+        *b.tel1 = texto((nome("Ed_Tel") + "_1").constData(), campo("TELEFONE") + QStringLiteral("_1"), 10, false);
+        *b.tipo1 = lista((nome("Cb_Tipofone") + "_1").constData(), campo("TIPOTEL") + QStringLiteral("_1"),
+                         campos::TiposTelefone());
+        *b.tel2 = texto((nome("Ed_Tel") + "_2").constData(), campo("TELEFONE") + QStringLiteral("_2"), 10, false);
+        *b.tipo2 = lista((nome("Cb_Tipofone") + "_2").constData(), campo("TIPOTEL") + QStringLiteral("_2"),
+                         campos::TiposTelefone());
+        *b.contato = texto(nome("Ed_Contato").constData(), campo("CONTATO"), 80, false);
+        largura(*b.cep, 9);
+        largura(*b.est, 2);
+        largura(*b.ddd, 3);
+        largura(*b.tel1, 10);
+        largura(*b.tel2, 10);
+        largura(*b.tipo1, 7);
+        largura(*b.tipo2, 7);
+
+        QGridLayout *g;
+        caixas[i] = grupo(titulos[i], &g);
+        linha(g, 0, {{QStringLiteral("Rua/Avenida :"), *b.end, 3}, {QStringLiteral("Bairro :"), *b.bairro, 2}});
+        linha(g, 1, {{QStringLiteral("CEP :"), *b.cep}, {QStringLiteral("Cidade :"), *b.cid, 1},
+                     {QStringLiteral("Estado :"), *b.est}});
+        linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *b.ddd}, {QString(), *b.tel1}, {QString(), *b.tipo1},
+                     {QStringLiteral("Telefone 2 :"), *b.tel2}, {QString(), *b.tipo2}});
+        linha(g, 3, {{QStringLiteral("Responsável :"), *b.contato, 1}});
+    }
+
+    Ed_Banco = texto("Ed_Banco", QStringLiteral("BANCO"), 20, false);
+    Ed_Agencia = texto("Ed_Agencia", QStringLiteral("AGENCIA"), 10, false);
+    Ed_CCor = texto("Ed_CCor", QStringLiteral("CONTAC"), 10, false);
+    Ed_Data = data("Ed_Data", QStringLiteral("DATA"), QStringLiteral("!99/99/9999;1;_"));
+    largura(Ed_Cnpj, 18);
+    largura(Ed_Agencia, 10);
+    largura(Ed_CCor, 10);
+    largura(Ed_Data, 10);
+
+    auto *ident = new QGridLayout;
+    ident->setHorizontalSpacing(6);
+    ident->setVerticalSpacing(4);
+    auto *cnpj = new QWidget(this);
+    auto *lc = new QHBoxLayout(cnpj);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(Rb_Cnpj);
+    lc->addWidget(Rb_Cpf);
+    linha(ident, 0, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
+    linha(ident, 1, {{QString(), cnpj}, {QString(), Ed_Cnpj}, {QStringLiteral("Insc. Est. / R.G. :"), Ed_Inscest, 1}});
+    linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 1}});
+    linha(ident, 3, {{QStringLiteral("Site :"), Ed_Site, 1}, {QStringLiteral("e-mail :"), Ed_Email, 1}});
+    corpo()->addLayout(ident);
+    corpo()->addWidget(caixas[0]);
+    corpo()->addWidget(caixas[1]);
+
+    QGridLayout *gb;
+    QGroupBox *banco = grupo(QStringLiteral("Informações Bancárias"), &gb);
+    linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência : "), Ed_Agencia},
+                  {QStringLiteral("Conta Corrente :"), Ed_CCor}});
+    corpo()->addWidget(banco);
+    auto *rodape = new QGridLayout;
+    linha(rodape, 0, {{QStringLiteral("Data da Última Alteração:"), Ed_Data}});
+    corpo()->addLayout(rodape);
+    corpo()->addStretch(1);
+
+    numerofiscal::ligarBotoes(Rb_Cnpj, Rb_Cpf, Ed_Cnpj);
+    campos::aoSair(Ed_Cnpj, [this] { numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf); });
+    campos::EnterComoTab(Ed_Contato1, [this] { CopiarEndereco(); });
+
+    concluirMontagem({Ed_Razsoc,   Rb_Cnpj,        Rb_Cpf,      Ed_Cnpj,        Ed_Inscest, Ed_Nomefan,
+                      Ed_Site,     Ed_Email,       Ed_End1,     Ed_Bairro1,     Ed_Cep1,    Ed_Cid1,
+                      Cb_Est1,     Ed_Ddd1,        Ed_Tel1_1,   Cb_Tipofone1_1, Ed_Tel1_2,  Cb_Tipofone1_2,
+                      Ed_Contato1, Ed_End2,        Ed_Bairro2,  Ed_Cep2,        Ed_Cid2,    Cb_Est2,
+                      Ed_Ddd2,     Ed_Tel2_1,      Cb_Tipofone2_1, Ed_Tel2_2,   Cb_Tipofone2_2, Ed_Contato2,
+                      Ed_Banco,    Ed_Agencia,     Ed_CCor});
+    resize(sizeHint().expandedTo(QSize(820, 0)));
+}
+
+QWidget *TTarvelisco00Emp_0::focoNovo() const { return Ed_Razsoc; }
+QWidget *TTarvelisco00Emp_0::campoNome() const { return Ed_Razsoc; }
+
+void TTarvelisco00Emp_0::aoLimpar()
+{
+    Ed_Cnpj->setMascara(QString());
+    Ed_Cnpj->clear();
+}
+
+void TTarvelisco00Emp_0::ModoConsulta()
+{
+    TelaCadastro::ModoConsulta();
+    ToolBar1->habilitarSomente({BarraFerramentas::Novo, BarraFerramentas::Excluir, BarraFerramentas::Limpar,
+                                BarraFerramentas::Retornar});
+}
+
+void TTarvelisco00Emp_0::CarregarEmpresa()
+{
+    abrirCursor();
+    if (m_cursor->temRegistro() && !m_cursor->texto(QStringLiteral("RAZAOSOCIAL")).trimmed().isEmpty()) {
+        carregar(*m_cursor);
+        ToolBar1->botao(BarraFerramentas::Novo)->setEnabled(false);
+        ToolBar1->botao(BarraFerramentas::Alterar)->setEnabled(true);
+    }
+    m_cursor->fechar();
+}
+
+void TTarvelisco00Emp_0::ativar()
+{
+    // Reativar no meio de uma edição não pode trocar o que já foi digitado.
+    if (!emEdicao()) CarregarEmpresa();
+}
+
+void TTarvelisco00Emp_0::Btn_NovoClick()
+{
+    LimparCampos();
+    ModoEdicao();
+    HabilitarCampos();
+    abrirCursor();
+    Ed_Razsoc->setFocus();
+    listasFixas();
+}
+
+void TTarvelisco00Emp_0::Btn_AlterarClick()
+{
+    if (Ed_Razsoc->text().isEmpty()) {
+        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
+        return;
+    }
+    abrirCursor();
+    if (m_cursor->temRegistro() && !m_cursor->editar()) {
+        m_cursor->fechar();
+        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+        return;
+    }
+    ModoEdicao();
+    HabilitarCampos();
+    Ed_Razsoc->setFocus();
+}
+
+void TTarvelisco00Emp_0::Btn_GravarClick()
+{
+    if (!prepararGravacao() || !ValidarRegistro()) return;
+    abrirCursor();
+    // Existindo um registro, é ele que muda (mesmo sem razão social): a
+    // tabela guarda uma empresa só.
+    if (m_cursor->temRegistro()) {
+        if (!m_cursor->editar()) {
+            m_cursor->fechar();
+            msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+            return;
+        }
+    } else {
+        m_cursor->inserir();
+    }
+    escreverRegistro(*m_cursor);
+    m_cursor->definirTexto(QStringLiteral("DATA"), relogio::hojeTexto());
+    m_cursor->gravar();
+    m_cursor->fechar();
+    ModoConsulta();
+    LimparCampos();
+    CarregarEmpresa();
+}
+
+void TTarvelisco00Emp_0::Btn_CancelClick()
+{
+    ModoConsulta();
+    LimparCampos();
+    CarregarEmpresa();
+}
+
+void TTarvelisco00Emp_0::Btn_LimparClick() { Btn_CancelClick(); }
+
+void TTarvelisco00Emp_0::Btn_ExcluirClick()
+{
+    if (Ed_Razsoc->text().trimmed().isEmpty()) {
+        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
+        return;
+    }
+    if (!msg::confirmar(m_config.perguntaExcluir)) return;
+    abrirCursor();
+    if (m_cursor->temRegistro()) m_cursor->excluir();
+    m_cursor->fechar();
+    LimparCampos();
+    ModoConsulta();
+}
+
+void TTarvelisco00Emp_0::Btn_RetornarClick()
+{
+    if (m_cursor->aberto()) m_cursor->fechar();
+    close();
+}
+
+void TTarvelisco00Emp_0::CopiarEndereco()
+{
+    copiarControles({{Ed_End1, Ed_End2},
+                     {Ed_Bairro1, Ed_Bairro2},
+                     {Ed_Cep1, Ed_Cep2},
+                     {Ed_Cid1, Ed_Cid2},
+                     {Cb_Est1, Cb_Est2},
+                     {Ed_Ddd1, Ed_Ddd2},
+                     {Ed_Tel1_1, Ed_Tel2_1},
+                     {Cb_Tipofone1_1, Cb_Tipofone2_1},
+                     {Ed_Tel1_2, Ed_Tel2_2},
+                     {Cb_Tipofone1_2, Cb_Tipofone2_2},
+                     {Ed_Contato1, Ed_Contato2}});
+}

@@ -1,0 +1,599 @@
+#include "telacadastro.h"
+
+#include "campomascara.h"
+#include "campos.h"
+#include "datamodule.h"
+#include "mensagens.h"
+#include "pesquisa.h"
+#include "pesquisarotas.h"
+#include "relogio.h"
+#include "telas.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using cadastro::Ligacao;
+using cadastro::Tipo;
+
+namespace cadastro {
+
+QString proximoCodigo(const QString &ultimo)
+{
+    const QString t = ultimo.trimmed();
+    if (t.isEmpty()) return QStringLiteral("000001");
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok || n < 0) return QString();
+    return QString::number(n + 1).rightJustified(6, QLatin1Char('0'));
+}
+
+}  // namespace cadastro
+
+namespace {
+
+const char *const kTamanho = "cadastro_tamanho";
+const char *const kMaiusculas = "cadastro_maiusculas";
+
+QString avisoTodosEmBranco() { return QStringLiteral("Impossível gravar este registro, pois todos os campos estão em branco"); }
+QString avisoTravado() { return QStringLiteral("Este registro está sendo alterado por outro usuário."); }
+
+// Texto de um controle para o teste de campos em branco: máscara sem nada
+// digitado conta como vazia.
+QString textoParaTeste(QWidget *w)
+{
+    if (auto *m = qobject_cast<CampoMascara *>(w)) return m->vazio() ? QString() : m->text().trimmed();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text().trimmed();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText().trimmed();
+    return QString();
+}
+
+}  // namespace
+
+TelaCadastro::TelaCadastro(const QString &classe, const QString &titulo, const Config &config, QWidget *parent)
+    : Tela(classe, titulo, parent), m_config(config)
+{
+    m_cursor = std::make_unique<dados::Cursor>(TDataModule1::instancia()->banco(), m_config.tabela);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 6, 8, 8);
+    raiz->setSpacing(6);
+    auto *topo = new QHBoxLayout;
+    ToolBar1 = new BarraFerramentas(this);
+    topo->addWidget(ToolBar1, 1);
+    raiz->addLayout(topo);
+    m_corpo = new QVBoxLayout;
+    m_corpo->setSpacing(6);
+    raiz->addLayout(m_corpo, 1);
+
+    using B = BarraFerramentas;
+    const std::pair<B::Botao, void (TelaCadastro::*)()> acoes[] = {
+        {B::Novo, &TelaCadastro::Btn_NovoClick},         {B::Alterar, &TelaCadastro::Btn_AlterarClick},
+        {B::Gravar, &TelaCadastro::Btn_GravarClick},     {B::Cancelar, &TelaCadastro::Btn_CancelClick},
+        {B::Excluir, &TelaCadastro::Btn_ExcluirClick},   {B::Consultar, &TelaCadastro::Btn_ConsultarClick},
+        {B::Limpar, &TelaCadastro::Btn_LimparClick},     {B::Imprimir, &TelaCadastro::Btn_ImprimirClick},
+        {B::Retornar, &TelaCadastro::Btn_RetornarClick},
+    };
+    for (const auto &a : acoes) {
+        auto metodo = a.second;
+        connect(ToolBar1->botao(a.first), &QPushButton::clicked, this, [this, metodo] { (this->*metodo)(); });
+    }
+
+    if (!m_config.pesquisa.isEmpty())
+        pesquisa::registrarRota(m_config.pesquisa, m_config.chavePesquisa, this,
+                                [this](const dados::Cursor &r, pesquisa::DialogoPesquisa &) { return receberDaPesquisa(r); });
+}
+
+TelaCadastro::~TelaCadastro()
+{
+    if (!m_config.pesquisa.isEmpty()) {
+        const pesquisa::Rota *r = pesquisa::rota(m_config.pesquisa, m_config.chavePesquisa);
+        if (r && r->tela == this) pesquisa::removerRota(m_config.pesquisa, m_config.chavePesquisa);
+    }
+}
+
+// ---- montagem ---------------------------------------------------------------
+
+void TelaCadastro::ligar(QWidget *controle, const QString &campo, Tipo tipo)
+{
+    m_ligacoes.append(Ligacao{controle, campo, tipo, true});
+}
+
+QLineEdit *TelaCadastro::texto(const char *nome, const QString &campo, int tamanho, bool maiusculas)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (maiusculas) campos::MaiusculasForcadas(e, tamanho);
+    else if (tamanho > 0) campos::TamanhoMaximo(e, tamanho);
+    ligar(e, campo, Tipo::Texto);
+    return e;
+}
+
+QLineEdit *TelaCadastro::email(const char *nome, const QString &campo, int tamanho)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    campos::MinusculasForcadas(e, tamanho);
+    ligar(e, campo, Tipo::Texto);
+    return e;
+}
+
+CampoMascara *TelaCadastro::mascara(const char *nome, const QString &campo, const QString &mascara)
+{
+    auto *m = new CampoMascara(mascara, this);
+    m->setObjectName(QString::fromLatin1(nome));
+    ligar(m, campo, Tipo::Mascara);
+    return m;
+}
+
+QLineEdit *TelaCadastro::valor(const char *nome, const QString &campo, int tamanho)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(tamanho);
+    e->setAlignment(Qt::AlignRight);
+    campos::FiltrarTeclaValor(e);
+    campos::FormatarValor(e);
+    ligar(e, campo, Tipo::Valor);
+    return e;
+}
+
+CampoMascara *TelaCadastro::data(const char *nome, const QString &campo, const QString &mascara)
+{
+    auto *m = new CampoMascara(mascara, this);
+    m->setObjectName(QString::fromLatin1(nome));
+    ligar(m, campo, Tipo::Data);
+    m_data = m;
+    return m;
+}
+
+QLineEdit *TelaCadastro::codigo(const char *nome, const QString &campo)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(6);
+    ligar(e, campo, Tipo::Codigo);
+    m_codigo = e;
+    return e;
+}
+
+QComboBox *TelaCadastro::lista(const char *nome, const QString &campo, const QStringList &itens, bool fixaNoNovo,
+                               bool maiusculas, bool itemVazio)
+{
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(itens);
+    if (itemVazio) c->addItem(QString());
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(14);
+    int tamanho = 0;
+    for (const QString &i : itens) tamanho = qMax(tamanho, int(i.size()));
+    c->setProperty(kTamanho, tamanho);
+    c->setProperty(kMaiusculas, maiusculas);
+    ligar(c, campo, Tipo::Lista);
+    if (fixaNoNovo) m_listasFixasNoNovo.append(c);
+    return c;
+}
+
+QRadioButton *TelaCadastro::opcao(const char *nome, const QString &texto)
+{
+    auto *r = new QRadioButton(texto, this);
+    r->setObjectName(QString::fromLatin1(nome));
+    ligar(r, QString(), Tipo::Opcao);
+    return r;
+}
+
+QLabel *TelaCadastro::dataDoDia()
+{
+    Lbdata = new QLabel(this);
+    Lbdata->setObjectName(QStringLiteral("Lbdata"));
+    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = Lbdata->font();
+    f.setBold(true);
+    Lbdata->setFont(f);
+    Lbdata->setText(relogio::hojeTexto());
+    if (auto *topo = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout())) topo->addWidget(Lbdata);
+    return Lbdata;
+}
+
+QLabel *TelaCadastro::rotulo(const QString &texto, QWidget *campo)
+{
+    auto *l = new QLabel(texto, campo->parentWidget());
+    l->setBuddy(campo);
+    return l;
+}
+
+void TelaCadastro::linha(QGridLayout *g, int r, const QList<Item> &itens)
+{
+    if (itens.isEmpty()) return;
+    auto *resto = new QHBoxLayout;
+    resto->setSpacing(6);
+    bool estica = false;
+    for (int i = 0; i < itens.size(); ++i) {
+        const Item &it = itens[i];
+        if (!it.rotulo.isEmpty()) {
+            QLabel *l = rotulo(it.rotulo, it.campo);
+            if (i == 0) g->addWidget(l, r, 0, Qt::AlignRight | Qt::AlignVCenter);
+            else {
+                if (i > 0) resto->addSpacing(8);
+                resto->addWidget(l);
+            }
+        }
+        resto->addWidget(it.campo, it.estica);
+        estica = estica || it.estica > 0;
+    }
+    if (!estica) resto->addStretch(1);
+    g->addLayout(resto, r, 1);
+}
+
+void TelaCadastro::largura(QWidget *w, int caracteres)
+{
+    QFont f = w->font();
+    f.setBold(true);  // a consulta mostra em negrito: cabe nos dois estados
+    const int extra = qobject_cast<QComboBox *>(w) ? 34 : 14;
+    w->setFixedWidth(QFontMetrics(f).horizontalAdvance(QLatin1Char('W')) * caracteres * 3 / 4 + extra);
+}
+
+QGroupBox *TelaCadastro::grupo(const QString &titulo, QGridLayout **grade)
+{
+    auto *g = new QGroupBox(titulo, this);
+    auto *l = new QGridLayout(g);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(4);
+    *grade = l;
+    return g;
+}
+
+void TelaCadastro::concluirMontagem(const QList<QWidget *> &ordemTab)
+{
+    for (int i = 0; i + 1 < ordemTab.size(); ++i) QWidget::setTabOrder(ordemTab[i], ordemTab[i + 1]);
+    campos::EnterComoTabNaTela(this);
+    for (const Ligacao &l : m_ligacoes)
+        if (l.tipo == Tipo::Opcao) campos::EnterComoTab(l.controle);
+    ModoConsulta();
+    LimparCampos();
+}
+
+// ---- estados ----------------------------------------------------------------
+
+void TelaCadastro::negrito(QWidget *w, bool sim)
+{
+    QFont f = w->font();
+    if (f.bold() == sim) return;
+    f.setBold(sim);
+    w->setFont(f);
+}
+
+void TelaCadastro::definirLista(QComboBox *lista, bool fixa)
+{
+    const QString atual = lista->currentText();
+    if (fixa) {
+        if (lista->isEditable()) lista->setEditable(false);
+        lista->setCurrentIndex(lista->findText(atual));
+        return;
+    }
+    if (!lista->isEditable()) {
+        lista->setEditable(true);
+        // A linha de edição é nova a cada troca: caixa e tamanho de novo.
+        lista->setCompleter(nullptr);
+        const int tamanho = lista->property(kTamanho).toInt();
+        if (lista->property(kMaiusculas).toBool()) campos::MaiusculasForcadas(lista->lineEdit(), tamanho);
+        else if (tamanho > 0) lista->lineEdit()->setMaxLength(tamanho);
+    }
+    lista->setEditText(atual);
+}
+
+void TelaCadastro::listasFixas()
+{
+    for (QComboBox *c : m_listasFixasNoNovo) definirLista(c, true);
+}
+
+void TelaCadastro::listasEditaveis()
+{
+    for (const Ligacao &l : m_ligacoes)
+        if (l.tipo == Tipo::Lista) definirLista(static_cast<QComboBox *>(l.controle), false);
+}
+
+void TelaCadastro::LimparCampos()
+{
+    for (const Ligacao &l : m_ligacoes) {
+        switch (l.tipo) {
+        case Tipo::Texto:
+        case Tipo::Mascara:
+        case Tipo::Codigo: static_cast<QLineEdit *>(l.controle)->clear(); break;
+        case Tipo::Valor: static_cast<QLineEdit *>(l.controle)->setText(QStringLiteral("0,00")); break;
+        case Tipo::Data:
+            if (m_config.dataHojeAoLimpar) static_cast<QLineEdit *>(l.controle)->setText(relogio::hojeTexto());
+            else static_cast<QLineEdit *>(l.controle)->clear();
+            break;
+        case Tipo::Lista: {
+            auto *c = static_cast<QComboBox *>(l.controle);
+            definirLista(c, false);
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+            break;
+        }
+        case Tipo::Opcao: {
+            auto *r = static_cast<QRadioButton *>(l.controle);
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+            break;
+        }
+        }
+    }
+    aoLimpar();
+    if (m_cursor->aberto()) m_cursor->fechar();
+}
+
+void TelaCadastro::ModoEdicao()
+{
+    ToolBar1->habilitarSomente({BarraFerramentas::Gravar, BarraFerramentas::Cancelar});
+    m_editando = true;
+}
+
+void TelaCadastro::HabilitarCampos()
+{
+    for (const Ligacao &l : m_ligacoes) {
+        const bool fixo = l.tipo == Tipo::Codigo || l.tipo == Tipo::Data;
+        l.controle->setEnabled(!fixo);
+        negrito(l.controle, l.tipo == Tipo::Codigo);
+    }
+}
+
+void TelaCadastro::ModoConsulta()
+{
+    using B = BarraFerramentas;
+    ToolBar1->habilitarSomente({B::Novo, B::Alterar, B::Excluir, B::Consultar, B::Limpar, B::Imprimir, B::Retornar});
+    for (const Ligacao &l : m_ligacoes) {
+        l.controle->setEnabled(false);
+        negrito(l.controle, true);
+    }
+    m_editando = false;
+}
+
+// ---- registro <-> controles ---------------------------------------------------
+
+void TelaCadastro::carregar(const dados::Cursor &registro)
+{
+    listasEditaveis();
+    for (const Ligacao &l : m_ligacoes) {
+        if (l.campo.isEmpty() || !l.naConsulta) continue;
+        const QString t = registro.texto(l.campo);
+        switch (l.tipo) {
+        case Tipo::Valor: {
+            const campos::ResultadoValor v = campos::FormatarTextoValor(t.trimmed());
+            static_cast<QLineEdit *>(l.controle)->setText(v.ok ? v.texto : t);
+            break;
+        }
+        case Tipo::Lista: static_cast<QComboBox *>(l.controle)->setEditText(t); break;
+        case Tipo::Opcao: break;
+        default: static_cast<QLineEdit *>(l.controle)->setText(t); break;
+        }
+    }
+}
+
+void TelaCadastro::escreverRegistro(dados::Cursor &c)
+{
+    for (const Ligacao &l : m_ligacoes) {
+        if (l.campo.isEmpty()) continue;
+        switch (l.tipo) {
+        case Tipo::Data:
+        case Tipo::Opcao: break;  // a data é a de hoje, posta por quem grava
+        case Tipo::Codigo: c.definirTexto(l.campo, static_cast<QLineEdit *>(l.controle)->text().trimmed()); break;
+        case Tipo::Mascara: {
+            // Máscara sem nada digitado grava vazio: "     -   " não é um CEP.
+            auto *m = static_cast<CampoMascara *>(l.controle);
+            c.definirTexto(l.campo, m->vazio() ? QString() : m->text());
+            break;
+        }
+        case Tipo::Lista: c.definirTexto(l.campo, static_cast<QComboBox *>(l.controle)->currentText()); break;
+        default: c.definirTexto(l.campo, static_cast<QLineEdit *>(l.controle)->text()); break;
+        }
+    }
+}
+
+void TelaCadastro::copiarControles(const QList<std::pair<QWidget *, QWidget *>> &pares)
+{
+    for (const auto &p : pares) {
+        if (auto *destino = qobject_cast<QComboBox *>(p.second)) {
+            definirLista(destino, false);
+            destino->setEditText(static_cast<QComboBox *>(p.first)->currentText());
+        } else {
+            static_cast<QLineEdit *>(p.second)->setText(static_cast<QLineEdit *>(p.first)->text());
+        }
+    }
+}
+
+QString TelaCadastro::codigoAtual() const
+{
+    auto *e = qobject_cast<QLineEdit *>(m_codigo);
+    return e ? e->text().trimmed() : QString();
+}
+
+void TelaCadastro::abrirCursor()
+{
+    if (!m_config.ordem.isEmpty()) m_cursor->definirOrdem(m_config.ordem);
+    m_cursor->abrir();
+}
+
+QList<QWidget *> TelaCadastro::camposDoTesteVazio() const
+{
+    QList<QWidget *> r;
+    for (const Ligacao &l : m_ligacoes)
+        if (l.tipo == Tipo::Texto || l.tipo == Tipo::Mascara || l.tipo == Tipo::Lista) r.append(l.controle);
+    return r;
+}
+
+bool TelaCadastro::prepararGravacao()
+{
+    // O clique na barra não tira o foco do campo: o valor digitado ainda
+    // pode estar sem formato, e um texto que não é número não vai à tabela.
+    for (const Ligacao &l : m_ligacoes)
+        if (l.tipo == Tipo::Valor && !campos::FormatarValorAgora(static_cast<QLineEdit *>(l.controle))) return false;
+    return true;
+}
+
+// O código proposto pelo "&Novo" está sempre preenchido, então o teste pelo
+// código nunca barrava nada e gravava registros sem nome; aqui o nome é
+// sempre exigido e o código não conta como campo digitado.
+bool TelaCadastro::ValidarRegistro()
+{
+    bool todosVazios = true;
+    for (QWidget *w : camposDoTesteVazio())
+        if (!textoParaTeste(w).isEmpty()) {
+            todosVazios = false;
+            break;
+        }
+    QWidget *nome = campoNome();
+    if (todosVazios) {
+        msg::aviso(avisoTodosEmBranco());
+        nome->setFocus();
+        return false;
+    }
+    if (textoParaTeste(nome).isEmpty()) {
+        msg::aviso(m_config.nomeObrigatorio);
+        nome->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// ---- botões -------------------------------------------------------------------
+
+void TelaCadastro::Btn_NovoClick()
+{
+    LimparCampos();
+    ModoEdicao();
+    HabilitarCampos();
+    abrirCursor();
+    focoNovo()->setFocus();
+    listasFixas();
+    aoNovo();
+    QString ultimo;
+    if (m_cursor->ultimo()) ultimo = m_cursor->texto(m_config.campoCodigo);
+    const QString novo = cadastro::proximoCodigo(ultimo);
+    if (novo.isEmpty()) {
+        msg::aviso(QStringLiteral("O último código cadastrado, \"%1\", não é numérico. Corrija esse registro antes de "
+                                  "incluir um novo.")
+                       .arg(ultimo.trimmed()));
+        ModoConsulta();
+        LimparCampos();
+        return;
+    }
+    static_cast<QLineEdit *>(m_codigo)->setText(novo);
+}
+
+void TelaCadastro::Btn_AlterarClick()
+{
+    const QString cod = codigoAtual();
+    if (cod.isEmpty()) {
+        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
+        return;
+    }
+    abrirCursor();
+    // Pela chave exata: o "mais próximo" travaria outro registro se este
+    // tivesse sido excluído; sem ele, a gravação inclui de novo.
+    if (m_cursor->localizarChave({cod}) && !m_cursor->editar()) {
+        m_cursor->fechar();
+        msg::aviso(avisoTravado());
+        return;
+    }
+    ModoEdicao();
+    HabilitarCampos();
+    focoAlterar()->setFocus();
+}
+
+void TelaCadastro::Btn_GravarClick()
+{
+    if (!prepararGravacao() || !ValidarRegistro()) return;
+    abrirCursor();
+    if (m_cursor->localizarChave({codigoAtual()})) {
+        if (!m_cursor->editar()) {
+            m_cursor->fechar();
+            msg::aviso(avisoTravado());
+            return;
+        }
+    } else {
+        m_cursor->inserir();
+    }
+    escreverRegistro(*m_cursor);
+    m_cursor->definirTexto(QStringLiteral("DATA"), relogio::hojeTexto());
+    m_cursor->gravar();
+    m_cursor->fechar();
+    ModoConsulta();
+    LimparCampos();
+}
+
+void TelaCadastro::Btn_CancelClick()
+{
+    ModoConsulta();
+    LimparCampos();
+}
+
+void TelaCadastro::Btn_LimparClick()
+{
+    ModoConsulta();
+    LimparCampos();
+}
+
+void TelaCadastro::Btn_ExcluirClick()
+{
+    const QString cod = codigoAtual();
+    if (cod.isEmpty()) {
+        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
+        return;
+    }
+    if (!msg::confirmar(m_config.perguntaExcluir)) return;
+    abrirCursor();
+    // Pela chave exata: o "mais próximo" apagaria o vizinho de um registro
+    // que outro já tivesse excluído.
+    if (m_cursor->localizarChave({cod})) m_cursor->excluir();
+    m_cursor->fechar();
+    LimparCampos();
+}
+
+pesquisa::DialogoPesquisa *TelaCadastro::dialogoPesquisa()
+{
+    if (m_config.pesquisa.isEmpty()) return nullptr;
+    if (auto *d = telas::buscar<pesquisa::DialogoPesquisa>(m_config.pesquisa)) return d;
+    return criarPesquisa();
+}
+
+void TelaCadastro::Btn_ConsultarClick()
+{
+    LimparCampos();
+    if (auto *d = dialogoPesquisa()) pesquisa::AbrirPesquisa(d, m_config.chavePesquisa);
+}
+
+bool TelaCadastro::receberDaPesquisa(const dados::Cursor &registro)
+{
+    // A pesquisa não é modal: com um "&Novo" ou "&Alterar" aberto no meio,
+    // a escolha cancela a edição, senão a gravação cairia noutro registro.
+    if (m_editando) {
+        ModoConsulta();
+        LimparCampos();
+    }
+    carregar(registro);
+    return true;
+}
+
+void TelaCadastro::Btn_ImprimirClick() {}
+
+void TelaCadastro::Btn_RetornarClick()
+{
+    LimparCampos();
+    close();
+    if (auto *d = telas::buscar<pesquisa::DialogoPesquisa>(m_config.pesquisa); d && !d->isVisible()) d->fecharCursor();
+}
+
+void TelaCadastro::ativar()
+{
+    if (Lbdata) Lbdata->setText(relogio::hojeTexto());
+}

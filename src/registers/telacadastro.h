@@ -1,0 +1,189 @@
+#pragma once
+
+#include "barraferramentas.h"
+#include "cursor.h"
+#include "tela.h"
+
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class CampoMascara;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace pesquisa {
+class DialogoPesquisa;
+}
+
+namespace cadastro {
+
+// Próximo código de cadastro a partir do último gravado: "" vira "000001",
+// "000041" vira "000042". Texto que não é número devolve "" (quem chama
+// avisa e não segue com um código inventado).
+QString proximoCodigo(const QString &ultimo);
+
+// O que um controle de dados é para o fluxo do cadastro.
+enum class Tipo {
+    Texto,    // QLineEdit comum
+    Mascara,  // CampoMascara (o texto vazio é o da máscara)
+    Valor,    // dinheiro: "0,00" ao limpar, "##0.00" ao carregar
+    Data,     // data da última alteração: sempre desabilitada
+    Lista,    // QComboBox que alterna entre lista fixa e editável
+    Codigo,   // código do registro: sempre desabilitado e em negrito
+    Opcao     // botão de rádio sem campo (só entra nos estados)
+};
+
+struct Ligacao {
+    QWidget *controle = nullptr;
+    QString campo;  // vazio: o controle não vai para a tabela
+    Tipo tipo = Tipo::Texto;
+    bool naConsulta = true;  // a escolha na pesquisa escreve este campo
+};
+
+}  // namespace cadastro
+
+// Fluxo comum dos cadastros (clientes, motociclistas, despesas e empresa):
+// a barra de nove botões, os estados de consulta e edição, as listas fixas ou
+// editáveis, o próximo código, a gravação pela chave e a exclusão com
+// pergunta. Cada tela monta os controles, liga cada um ao seu campo e
+// preenche a Config; o que for só dela vem pelos ganchos virtuais.
+//
+// O cadastro trabalha com um cursor próprio sobre a tabela, e não com o
+// compartilhado do módulo de dados: fechar e reabrir a cada passo não
+// atrapalha quem lê o compartilhado, e a consulta do CNPJ na saída do campo
+// não solta a trava que o "&Alterar" tomou.
+class TelaCadastro : public Tela {
+    Q_OBJECT
+public:
+    struct Config {
+        QString tabela;            // "tbclientes"
+        QString ordem;             // ordem do código ("Codcli"); vazia no registro único
+        QString campoCodigo;       // "CODCLI"; vazio no registro único
+        QString pesquisa;          // classe do diálogo de pesquisa
+        QString chavePesquisa;     // chave de quem chama ("clientes")
+        QString perguntaExcluir;   // "Deseja excluir este cliente?"
+        QString nomeObrigatorio;   // mensagem quando falta o nome
+        bool dataHojeAoLimpar = true;
+    };
+
+    TelaCadastro(const QString &classe, const QString &titulo, const Config &config, QWidget *parent = nullptr);
+    ~TelaCadastro() override;
+
+    BarraFerramentas *ToolBar1 = nullptr;
+    QLabel *Lbdata = nullptr;  // só nas telas que mostram a data do dia
+
+    // ---- Passos do fluxo ----
+    // Esvazia os campos, põe as listas editáveis e fecha o cursor.
+    virtual void LimparCampos();
+    // Só "&Gravar" e "&Cancelar".
+    void ModoEdicao();
+    // Habilita os campos de digitação: o código em negrito, o resto normal.
+    void HabilitarCampos();
+    // Os sete botões de consulta; campos desabilitados em negrito.
+    virtual void ModoConsulta();
+    bool emEdicao() const { return m_editando; }
+
+    // Listas fixas (registro novo) ou editáveis (qualquer texto guardado).
+    void listasFixas();
+    void listasEditaveis();
+    static void definirLista(QComboBox *lista, bool fixa);
+
+    // Escreve o registro nos controles, como a escolha na pesquisa.
+    void carregar(const dados::Cursor &registro);
+
+    // ---- Botões ----
+    virtual void Btn_NovoClick();
+    virtual void Btn_AlterarClick();
+    virtual void Btn_GravarClick();
+    virtual void Btn_CancelClick();
+    virtual void Btn_ExcluirClick();
+    virtual void Btn_ConsultarClick();
+    virtual void Btn_LimparClick();
+    virtual void Btn_ImprimirClick();
+    virtual void Btn_RetornarClick();
+
+    dados::Cursor &cursor() { return *m_cursor; }
+    const QVector<cadastro::Ligacao> &ligacoes() const { return m_ligacoes; }
+
+protected:
+    // ---- Montagem ----
+    QLineEdit *texto(const char *nome, const QString &campo, int tamanho, bool maiusculas = true);
+    QLineEdit *email(const char *nome, const QString &campo, int tamanho);
+    CampoMascara *mascara(const char *nome, const QString &campo, const QString &mascara);
+    QLineEdit *valor(const char *nome, const QString &campo, int tamanho = 8);
+    CampoMascara *data(const char *nome, const QString &campo, const QString &mascara);
+    QLineEdit *codigo(const char *nome, const QString &campo);
+    QComboBox *lista(const char *nome, const QString &campo, const QStringList &itens, bool fixaNoNovo = true,
+                     bool maiusculas = false, bool itemVazio = false);
+    QRadioButton *opcao(const char *nome, const QString &texto);
+    QLabel *dataDoDia();
+    void ligar(QWidget *controle, const QString &campo, cadastro::Tipo tipo);
+
+    static QLabel *rotulo(const QString &texto, QWidget *campo);
+    // Uma linha do formulário: o primeiro rótulo na coluna 0 (alinhada entre
+    // as linhas), o resto lado a lado na coluna 1. estica > 0 divide a sobra;
+    // sem nenhum que estique, a linha fica encostada à esquerda.
+    struct Item {
+        QString rotulo;
+        QWidget *campo = nullptr;
+        int estica = 0;
+    };
+    static void linha(QGridLayout *g, int r, const QList<Item> &itens);
+    // Largura fixa para caber n caracteres (códigos, DDD, CEP, telefones).
+    static void largura(QWidget *w, int caracteres);
+    // Caixa de grupo com uma grade dentro.
+    QGroupBox *grupo(const QString &titulo, QGridLayout **grade);
+    QVBoxLayout *corpo() const { return m_corpo; }
+
+    // Depois de montar: ordem de tabulação, Enter como Tab, estado inicial.
+    void concluirMontagem(const QList<QWidget *> &ordemTab);
+
+    // ---- Ganchos ----
+    // Campos que o passo de limpar trata além de esvaziar (máscaras, rádios).
+    virtual void aoLimpar() {}
+    // Focos e valores próprios do "&Novo" e do "&Alterar".
+    virtual QWidget *focoNovo() const = 0;
+    virtual QWidget *focoAlterar() const { return focoNovo(); }
+    virtual void aoNovo() {}
+    // Conferência antes de gravar; false para (a tela já avisou).
+    virtual bool ValidarRegistro();
+    // Controles do teste de "todos os campos em branco" (na ordem do aviso).
+    virtual QList<QWidget *> camposDoTesteVazio() const;
+    virtual QWidget *campoNome() const = 0;
+    // Acertos antes de gravar (dinheiro formatado, datas conferidas).
+    virtual bool prepararGravacao();
+    // Escreve os controles no registro em edição.
+    virtual void escreverRegistro(dados::Cursor &c);
+
+    // Copia texto a texto (a cópia do endereço administrativo); as listas de
+    // destino passam a editáveis para aceitar qualquer texto.
+    static void copiarControles(const QList<std::pair<QWidget *, QWidget *>> &pares);
+
+    void abrirCursor();
+    QString codigoAtual() const;
+    // O diálogo de pesquisa da tela; criado aqui se ninguém o criou ainda.
+    pesquisa::DialogoPesquisa *dialogoPesquisa();
+    virtual pesquisa::DialogoPesquisa *criarPesquisa() { return nullptr; }
+    // Da pesquisa: volta ao estado de consulta com o registro escolhido.
+    bool receberDaPesquisa(const dados::Cursor &registro);
+
+    Config m_config;
+    std::unique_ptr<dados::Cursor> m_cursor;
+    QVector<cadastro::Ligacao> m_ligacoes;
+    QVector<QComboBox *> m_listasFixasNoNovo;
+    QWidget *m_codigo = nullptr;
+    QWidget *m_data = nullptr;
+
+    void ativar() override;
+
+private:
+    static void negrito(QWidget *w, bool sim);
+    QVBoxLayout *m_corpo = nullptr;
+    bool m_editando = false;
+};
