@@ -1,5 +1,7 @@
 #include "relatorios.h"
 
+#include "ordemservico.h"
+
 namespace saida {
 
 namespace {
@@ -9,6 +11,7 @@ const Secoes kSecoes[] = {
     {"11_0", rel::textoClientes, nullptr, rel::graficoClientes},
     {"12_0", rel::textoMotociclistas, nullptr, rel::graficoMotociclistas},
     {"13_0", rel::textoDespesas, nullptr, rel::graficoDespesas},
+    {"21_0", rel::textoOrdemServico, rel::htmlOrdemServico, rel::graficoOrdemServico},
 };
 
 }  // namespace

@@ -1,0 +1,1113 @@
+#include "tarvelisco0021_0.h"
+
+#include "barraferramentas.h"
+#include "campomascara.h"
+#include "campos.h"
+#include "cursor.h"
+#include "datamodule.h"
+#include "errodados.h"
+#include "mensagens.h"
+#include "parametrosordem.h"
+#include "pesquisa.h"
+#include "pesquisarotas.h"
+#include "relogio.h"
+#include "tarvelisco0021_5.h"
+#include "telas.h"
+#include "textovalor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using servico::CampoValor;
+using servico::InicioContagem;
+
+namespace {
+
+const QString kClasse = QStringLiteral("TTarvelisco0021_0");
+const QString kChave = QStringLiteral("ordem_servico");
+const QString kZero = QStringLiteral("0,00");
+
+dados::BancoDados &banco() { return TDataModule1::instancia()->banco(); }
+
+// O usuário do quadro de login da janela principal, no momento da chamada.
+QString usuarioLogado()
+{
+    QWidget *principal = telas::buscar(QStringLiteral("TTarvelisco000_0"));
+    auto *c = principal ? principal->findChild<QComboBox *>(QStringLiteral("DBLCBUsuario")) : nullptr;
+    return c ? c->currentText() : QString();
+}
+
+// "##0.00" de um valor guardado; vazio vira "0,00". Um texto que não é
+// número fica como está (a próxima saída do campo mostra o erro).
+QString moeda(const QString &t)
+{
+    if (t.trimmed().isEmpty()) return kZero;
+    double v = 0;
+    QString erro;
+    return servico::LerValor(t.trimmed(), &v, &erro) ? servico::FormatarMoeda(v) : t;
+}
+
+QString completarZeros(const QString &t, int n) { return t.rightJustified(n, QLatin1Char('0')); }
+
+void comboTexto(QComboBox *c, const QString &t)
+{
+    const int i = c->findText(t, Qt::MatchExactly);
+    if (c->isEditable()) {
+        c->setCurrentIndex(i);
+        c->setEditText(t);
+    } else if (i >= 0 || t.isEmpty()) {
+        c->setCurrentIndex(i);
+    } else {
+        c->setEditable(true);  // texto livre gravado por uma alteração
+        c->setEditText(t);
+    }
+}
+
+}  // namespace
+
+TTarvelisco0021_0::TTarvelisco0021_0(QWidget *parent)
+    : Tela(kClasse, QStringLiteral("Emissão da Ordem de Serviço (OS)"), parent)
+{
+    montar();
+    ligar();
+    limparTela();
+    modoNavegacao();
+}
+
+TTarvelisco0021_0::~TTarvelisco0021_0()
+{
+    for (const char *d : {"TTarvelisco0011_1", "TTarvelisco0012_1", "TTarvelisco0021_1"})
+        pesquisa::removerRota(QLatin1String(d), kChave);
+}
+
+// ---------------------------------------------------------------- montagem
+
+void TTarvelisco0021_0::montar()
+{
+    setToolTipDuration(-1);
+    auto rotulo = [this](const QString &t) {
+        auto *l = new QLabel(t, this);
+        return l;
+    };
+    auto edit = [this](const char *nome, int max, bool maiusculas = true) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        if (maiusculas) campos::MaiusculasForcadas(e, max);
+        else e->setMaxLength(max);
+        return e;
+    };
+    auto mascara = [this](const char *nome, const QString &m) {
+        auto *e = new CampoMascara(m, this);
+        e->setObjectName(QLatin1String(nome));
+        return e;
+    };
+    auto caixa = [this](const char *nome, const QString &t = QString()) {
+        auto *c = new QCheckBox(t, this);
+        c->setObjectName(QLatin1String(nome));
+        return c;
+    };
+    auto combo = [this](const char *nome, const QStringList &itens, int max) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QLatin1String(nome));
+        c->setEditable(true);
+        c->addItems(itens);
+        c->setCurrentIndex(-1);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        campos::MaiusculasForcadas(c->lineEdit(), max);
+        return c;
+    };
+    auto dinheiro = [&](const char *nome) {
+        QLineEdit *e = edit(nome, 6, false);
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(80);
+        campos::FiltrarTeclaValor(e);
+        return e;
+    };
+
+    ToolBar1 = new BarraFerramentas(this);
+    Btn_Novo = ToolBar1->botao(BarraFerramentas::Novo);
+    Btn_Alterar = ToolBar1->botao(BarraFerramentas::Alterar);
+    Btn_Gravar = ToolBar1->botao(BarraFerramentas::Gravar);
+    Btn_Cancel = ToolBar1->botao(BarraFerramentas::Cancelar);
+    Btn_Excluir = ToolBar1->botao(BarraFerramentas::Excluir);
+    Btn_Consultar = ToolBar1->botao(BarraFerramentas::Consultar);
+    Btn_Limpar = ToolBar1->botao(BarraFerramentas::Limpar);
+    Btn_Imprimir = ToolBar1->botao(BarraFerramentas::Imprimir);
+    Btn_Retornar = ToolBar1->botao(BarraFerramentas::Retornar);
+    ToolBar1->definirDica(BarraFerramentas::Novo, QStringLiteral("Incluir novos dados"));
+    ToolBar1->definirDica(BarraFerramentas::Cancelar, QStringLiteral("Cancelar a operação"));
+    Lbdata = new QLabel(this);
+    Lbdata->setObjectName(QStringLiteral("Lbdata"));
+    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont fb = Lbdata->font();
+    fb.setBold(true);
+    Lbdata->setFont(fb);
+
+    // Controles na ordem de tabulação da tela.
+    Edatend = edit("Edatend", 10);
+    Edcomanda = edit("Edcomanda", 10, false);
+    Edcomanda->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edcomanda));
+    Edcomanda->setMaximumWidth(110);
+    Rbord = caixa("Rbord");
+    Rbord->setToolTip(QStringLiteral("Digitar o número da ordem"));
+    Eddata = mascara("Eddata", QStringLiteral("!99/99/9999;1;_"));
+    Eddata->setMaximumWidth(95);
+    Edcodcli = edit("Edcodcli", 6);
+    Edcodcli->setMaximumWidth(70);
+    Edcliente = edit("Edcliente", 80);
+    Btn_ConsCli = new QPushButton(QStringLiteral("C&onsultar"), this);
+    Btn_ConsCli->setObjectName(QStringLiteral("Btn_ConsCli"));
+    Edend = edit("Edend", 50);
+    Edbairro = edit("Edbairro", 30);
+    Edcid = edit("Edcid", 30);
+    Eduf = combo("Eduf", campos::Estados(), 2);
+    Eduf->setMaximumWidth(60);
+    Edcep = mascara("Edcep", QStringLiteral("99999-999;1;_"));
+    Edcep->setMaximumWidth(85);
+    Edddd = edit("Edddd", 3);
+    Edddd->setMaximumWidth(45);
+    Edfone1 = edit("Edfone1", 10);
+    Edlinha1 = combo("Edlinha1", campos::TiposTelefone(), 10);
+    Edfone2 = edit("Edfone2", 10);
+    Edlinha2 = combo("Edlinha2", campos::TiposTelefone(), 10);
+    Rbtel = caixa("Rbtel", QStringLiteral("Imprimir telefones"));
+    Edsolicit = edit("Edsolicit", 60);
+    Edhora1 = mascara("Edhora1", QStringLiteral("!99:99;1;_"));
+    Rbhora1 = new QRadioButton(this);
+    Rbhora1->setObjectName(QStringLiteral("Rbhora1"));
+    Edhora2 = mascara("Edhora2", QStringLiteral("!99:99;1;_"));
+    Rbhora2 = new QRadioButton(this);
+    Rbhora2->setObjectName(QStringLiteral("Rbhora2"));
+    Edhora3 = mascara("Edhora3", QStringLiteral("!99:99;1;_"));
+    Edhora4 = mascara("Edhora4", QStringLiteral("!99:99;1;_"));
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) h->setMaximumWidth(60);
+    Edvalor = dinheiro("Edvalor");
+    Rbvalor = caixa("Rbvalor", QStringLiteral("Valor fixo"));
+    Edseguro = dinheiro("Edseguro");
+    Edtaxap = dinheiro("Edtaxap");
+    Edporc = dinheiro("Edporc");
+    Edporc->setMaximumWidth(50);
+    Edtotval = dinheiro("Edtotval");
+    Lbtotval = new QLabel(this);
+    Lbtotval->setObjectName(QStringLiteral("Lbtotval"));
+    Lbtotval->hide();
+    Edcodmot = edit("Edcodmot", 6);
+    Edcodmot->setMaximumWidth(70);
+    Edmotoboy = edit("Edmotoboy", 60);
+    Btn_ConsMot = new QPushButton(QStringLiteral("Co&nsultar"), this);
+    Btn_ConsMot->setObjectName(QStringLiteral("Btn_ConsMot"));
+    Edvalmot = dinheiro("Edvalmot");
+    Rbvalmot = caixa("Rbvalmot", QStringLiteral("Valor digitado"));
+    Edmar = edit("Edmar", 20);
+    Edmod = edit("Edmod", 20);
+    Edano = mascara("Edano", QStringLiteral("!9999/9999;1;_"));
+    Edano->setMaximumWidth(85);
+    Edplac = mascara("Edplac", QStringLiteral(">LLL-9999;1;_"));
+    Edplac->setMaximumWidth(85);
+    Edveiculo = edit("Edveiculo", 40);
+    Edplaca = edit("Edplaca", 10);
+    Edplaca->setMaximumWidth(110);
+    Cbpag = combo("Cbpag", {QStringLiteral("À VISTA"), QStringLiteral("FATURADO")}, 8);
+    Cbpag->setMinimumWidth(110);
+    Edpag = edit("Edpag", 10);
+    Edobs = new QTextEdit(this);
+    Edobs->setObjectName(QStringLiteral("Edobs"));
+    Edobs->setAcceptRichText(false);
+    Edobs->setTabChangesFocus(true);
+    Edobs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Edobs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Edobs->setLineWrapMode(QTextEdit::NoWrap);
+    Edobs->setMinimumHeight(90);
+    for (QPushButton *b : {Btn_ConsCli, Btn_ConsMot}) {
+        b->setToolTip(QStringLiteral("Consultar dados"));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+
+    // ---- leiaute: rótulos à esquerda, linhas que esticam à direita ----
+    auto linha = [](std::initializer_list<QWidget *> ws, bool esticar = true) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(6);
+        for (QWidget *w : ws) h->addWidget(w);
+        if (esticar) h->addStretch();
+        return h;
+    };
+    auto par = [&](const QString &t, QWidget *w) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(4);
+        h->addWidget(rotulo(t));
+        h->addWidget(w);
+        return h;
+    };
+
+    auto *raiz = new QVBoxLayout(this);
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(ToolBar1, 1);
+    topo->addWidget(Lbdata);
+    raiz->addLayout(topo);
+
+    auto *dados = new QGroupBox(this);
+    auto *g = new QGridLayout(dados);
+    g->setColumnStretch(1, 1);
+    int r = 0;
+    auto l0 = [&](const QString &t) {
+        QLabel *l = rotulo(t);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(l, r, 0);
+    };
+    {
+        l0(QStringLiteral("Atendente :"));
+        auto *h = new QHBoxLayout;
+        Edatend->setMaximumWidth(130);
+        h->addWidget(Edatend);
+        h->addStretch();
+        h->addLayout(par(QStringLiteral("Ordem de Serviço  Nº.  :"), Edcomanda));
+        h->addWidget(Rbord);
+        h->addSpacing(16);
+        h->addLayout(par(QStringLiteral("Data :"), Eddata));
+        g->addLayout(h, r++, 1);
+    }
+    l0(QStringLiteral("Cliente :"));
+    {
+        auto *h = linha({Edcodcli}, false);
+        h->addWidget(Edcliente, 1);
+        h->addWidget(Btn_ConsCli);
+        g->addLayout(h, r++, 1);
+    }
+    l0(QStringLiteral("Endereço :"));
+    g->addWidget(Edend, r++, 1);
+    l0(QStringLiteral("Bairro :"));
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(Edbairro, 1);
+        h->addLayout(par(QStringLiteral("Cidade :"), Edcid), 1);
+        h->addLayout(par(QStringLiteral("Estado :"), Eduf));
+        h->addLayout(par(QStringLiteral("CEP :"), Edcep));
+        g->addLayout(h, r++, 1);
+    }
+    l0(QStringLiteral("Telefones :  DDD"));
+    {
+        auto *h = linha({Edddd, Edfone1, Edlinha1}, false);
+        h->addSpacing(12);
+        h->addLayout(par(QStringLiteral("Telefone 2 :"), Edfone2));
+        h->addWidget(Edlinha2);
+        h->addSpacing(12);
+        h->addWidget(Rbtel);
+        h->addStretch();
+        g->addLayout(h, r++, 1);
+    }
+    l0(QStringLiteral("Solicitante :"));
+    g->addWidget(Edsolicit, r++, 1);
+    raiz->addWidget(dados);
+
+    auto *horas = new QGroupBox(QStringLiteral("Horários e valores"), this);
+    auto *gh = new QGridLayout(horas);
+    auto addPar = [&](QGridLayout *grade, int lin, int col, const QString &t, QWidget *w, QWidget *extra = nullptr) {
+        QLabel *l = rotulo(t);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grade->addWidget(l, lin, col);
+        auto *h = new QHBoxLayout;
+        h->addWidget(w);
+        if (extra) h->addWidget(extra);
+        h->addStretch();
+        grade->addLayout(h, lin, col + 1);
+    };
+    addPar(gh, 0, 0, QStringLiteral("Hora saída :"), Edhora1, Rbhora1);
+    addPar(gh, 0, 2, QStringLiteral("Hora inicial :"), Edhora2, Rbhora2);
+    addPar(gh, 0, 4, QStringLiteral("Hora final :"), Edhora3);
+    addPar(gh, 0, 6, QStringLiteral("Total de horas :"), Edhora4);
+    addPar(gh, 1, 0, QStringLiteral("Valor :"), Edvalor, Rbvalor);
+    addPar(gh, 1, 2, QStringLiteral("Seguro :"), Edseguro);
+    addPar(gh, 1, 4, QStringLiteral("Tx. Perim. :"), Edtaxap);
+    addPar(gh, 1, 6, QStringLiteral("%"), Edporc);
+    addPar(gh, 1, 8, QStringLiteral("Valor Total :"), Edtotval);
+    gh->setColumnStretch(9, 1);
+    raiz->addWidget(horas);
+
+    auto *mot = new QGroupBox(QStringLiteral("Motorista e veículo"), this);
+    auto *gm = new QGridLayout(mot);
+    gm->setColumnStretch(1, 1);
+    r = 0;
+    auto m0 = [&](const QString &t) {
+        QLabel *l = rotulo(t);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gm->addWidget(l, r, 0);
+    };
+    m0(QStringLiteral("Motorista :"));
+    {
+        auto *h = linha({Edcodmot}, false);
+        h->addWidget(Edmotoboy, 1);
+        h->addWidget(Btn_ConsMot);
+        h->addSpacing(12);
+        h->addLayout(par(QStringLiteral("Valor :"), Edvalmot));
+        h->addWidget(Rbvalmot);
+        gm->addLayout(h, r++, 1);
+    }
+    m0(QStringLiteral("Marca :"));
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(Edmar, 1);
+        h->addLayout(par(QStringLiteral("Modelo :"), Edmod), 1);
+        h->addLayout(par(QStringLiteral("Ano :"), Edano));
+        h->addLayout(par(QStringLiteral("Placa :"), Edplac));
+        gm->addLayout(h, r++, 1);
+    }
+    m0(QStringLiteral("Veículo :"));
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(Edveiculo, 1);
+        h->addLayout(par(QStringLiteral("Placa :"), Edplaca));
+        gm->addLayout(h, r++, 1);
+    }
+    m0(QStringLiteral("Forma pagto. :"));
+    {
+        auto *h = linha({Cbpag, rotulo(QStringLiteral("-")), Edpag});
+        gm->addLayout(h, r++, 1);
+    }
+    raiz->addWidget(mot);
+
+    raiz->addWidget(rotulo(QStringLiteral("Observação :")));
+    raiz->addWidget(Edobs, 1);
+    resize(900, 640);
+}
+
+void TTarvelisco0021_0::ligar()
+{
+    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_NovoClick);
+    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_AlterarClick);
+    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_GravarClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_CancelClick);
+    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ExcluirClick);
+    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ConsultarClick);
+    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_LimparClick);
+    connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ImprimirClick);
+    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_RetornarClick);
+    connect(Btn_ConsCli, &QPushButton::clicked, this, &TTarvelisco0021_0::abrirPesquisaClientes);
+    connect(Btn_ConsMot, &QPushButton::clicked, this, &TTarvelisco0021_0::abrirPesquisaMotoristas);
+
+    // Enter no código vazio abre a pesquisa; na observação depende da impressora.
+    for (QWidget *w : {static_cast<QWidget *>(Edcodcli), static_cast<QWidget *>(Edcodmot),
+                       static_cast<QWidget *>(Edobs)}) {
+        campos::TeclaPropria(w);
+        w->installEventFilter(this);
+    }
+    campos::EnterComoTabNaTela(this);
+
+    campos::aoSair(Edcodcli, [this] { sairCodigoCliente(); });
+    campos::aoSair(Edcodmot, [this] { sairCodigoMotorista(); });
+    campos::aoSair(Edcomanda, [this] { sairNumero(); });
+    campos::ValidarData(Eddata);
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3}) campos::aoSair(h, [this, h] { sairHora(h); });
+    campos::aoSair(Edvalor, [this] { sairValor(CampoValor::Valor); });
+    campos::aoSair(Edseguro, [this] { sairValor(CampoValor::Seguro); });
+    campos::aoSair(Edtaxap, [this] { sairValor(CampoValor::TaxaPerim); });
+    campos::aoSair(Edporc, [this] { sairValor(CampoValor::Porcentagem); });
+    campos::aoSair(Edvalmot, [this] { sairValor(CampoValor::ValorMotorista); });
+    campos::aoSair(Cbpag, [this] { ajustarPagamento(); });
+    connect(Cbpag, &QComboBox::currentTextChanged, this, [this] { ajustarPagamento(); });
+
+    connect(Rbhora1, &QRadioButton::clicked, this, [this] { escolherInicio(InicioContagem::Saida); });
+    connect(Rbhora2, &QRadioButton::clicked, this, [this] { escolherInicio(InicioContagem::Inicial); });
+    connect(Rbvalor, &QCheckBox::clicked, this, [this](bool ligado) {
+        limparRadios();
+        modoValor(ligado);
+        // Seguro, taxa e porcentagem voltam na próxima saída de campo ou cálculo.
+        if (ligado) Edtotval->setText(Edvalor->text());
+    });
+    connect(Rbvalmot, &QCheckBox::clicked, this, [this](bool ligado) { habilitar(Edvalmot, ligado && Btn_Gravar->isEnabled()); });
+    connect(Rbord, &QCheckBox::clicked, this, [this](bool ligado) { habilitar(Edcomanda, ligado && Btn_Gravar->isEnabled()); });
+
+    // A observação tem no máximo 650 caracteres, também quando colada.
+    connect(Edobs, &QTextEdit::textChanged, this, [this] {
+        const QString t = Edobs->toPlainText();
+        if (t.size() <= 650) return;
+        QSignalBlocker b(Edobs);
+        Edobs->setPlainText(t.left(650));
+        Edobs->moveCursor(QTextCursor::End);
+    });
+
+    auto *tela = this;
+    pesquisa::registrarRota(
+        QStringLiteral("TTarvelisco0011_1"), kChave, tela,
+        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) { return preencherCliente(c); }, Eddata);
+    pesquisa::registrarRota(
+        QStringLiteral("TTarvelisco0012_1"), kChave, tela,
+        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
+            preencherMotorista(c);
+            return true;
+        },
+        Edveiculo);
+    pesquisa::registrarRota(QStringLiteral("TTarvelisco0021_1"), kChave, tela,
+                            [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
+                                mostrarOrdem(c);
+                                return true;
+                            });
+}
+
+// ---------------------------------------------------------------- estados
+
+// Campo que não se digita fica desabilitado e em negrito.
+void TTarvelisco0021_0::habilitar(QWidget *w, bool sim)
+{
+    w->setEnabled(sim);
+    QFont f = w->font();
+    f.setBold(!sim);
+    w->setFont(f);
+}
+
+void TTarvelisco0021_0::modoNavegacao()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTextEdit *>(w))
+            if (w->parent() && !qobject_cast<QComboBox *>(w->parent())) habilitar(w, false);
+    }
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Rbhora1, Rbhora2, Rbvalor, Rbvalmot, Rbtel, Rbord})
+        b->setEnabled(false);
+    ToolBar1->habilitarSomente({BarraFerramentas::Novo, BarraFerramentas::Alterar, BarraFerramentas::Excluir,
+                                BarraFerramentas::Consultar, BarraFerramentas::Limpar, BarraFerramentas::Retornar});
+    Btn_ConsCli->setEnabled(false);
+    Btn_ConsMot->setEnabled(false);
+}
+
+void TTarvelisco0021_0::modoEdicao()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Edcodcli, Eddata, Edend, Edbairro, Edcid, Edcep, Edddd, Eduf,
+                                                       Edfone1, Edlinha1, Edfone2, Edlinha2, Edsolicit, Edhora1,
+                                                       Edhora2, Edhora3, Edseguro, Edtaxap, Edporc, Edcodmot,
+                                                       Edveiculo, Edplaca, Cbpag, Edpag, Edobs})
+        habilitar(w, true);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Rbhora1, Rbhora2, Rbvalor, Rbvalmot, Rbtel, Rbord})
+        b->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edcliente, Edmotoboy, Edmar, Edmod, Edano, Edplac, Edatend,
+                                                       Edhora4, Edtotval})
+        habilitar(w, false);
+    habilitar(Edcomanda, Rbord->isChecked());
+    habilitar(Edvalor, Rbvalor->isChecked());
+    habilitar(Edvalmot, Rbvalmot->isChecked());
+    ToolBar1->habilitarSomente({BarraFerramentas::Gravar, BarraFerramentas::Cancelar});
+    Btn_ConsCli->setEnabled(true);
+    Btn_ConsMot->setEnabled(true);
+    ajustarPagamento();
+}
+
+void TTarvelisco0021_0::modoValor(bool fixo) { habilitar(Edvalor, fixo && Btn_Gravar->isEnabled()); }
+
+// Os dois botões de início podem ficar ambos desmarcados.
+void TTarvelisco0021_0::limparRadios()
+{
+    for (QRadioButton *r : {Rbhora1, Rbhora2}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+void TTarvelisco0021_0::limparTela(bool manterExclusao)
+{
+    Edatend->setText(usuarioLogado());
+    QList<QLineEdit *> vazios{Edcomanda, Edcodcli, Edcliente, Edend, Edbairro, Edcid, Edddd, Edfone1, Edfone2,
+                              Edcodmot, Edmotoboy, Edveiculo, Edplaca, Edpag, Edsolicit};
+    if (!manterExclusao) vazios << Edmar << Edmod;
+    for (QLineEdit *e : vazios) e->clear();
+    if (!manterExclusao) {
+        Edano->clear();
+        Edplac->clear();
+    }
+    Edcep->clear();
+    for (QComboBox *c : {Eduf, Edlinha1, Edlinha2, Cbpag}) comboTexto(c, QString());
+    Edobs->clear();
+    Eddata->setText(relogio::hojeTexto());
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) h->clear();
+    for (QLineEdit *e : {Edvalor, Edseguro, Edtotval, Edvalmot}) e->setText(kZero);
+    if (!manterExclusao) {
+        Edtaxap->setText(kZero);
+        Edporc->setText(QStringLiteral("0"));
+    }
+    Lbtotval->setText(kZero);
+    limparRadios();
+    Rbvalor->setChecked(false);
+    if (!manterExclusao)
+        for (QCheckBox *c : {Rbvalmot, Rbtel, Rbord}) c->setChecked(false);
+    m_faixas = servico::Faixas();
+    OperacaoPendente.clear();
+    Edcomanda->setText(proximoNumero());
+}
+
+void TTarvelisco0021_0::ativar() { Lbdata->setText(relogio::hojeTexto()); }
+
+QString TTarvelisco0021_0::proximoNumero()
+{
+    dados::Cursor o(banco(), QStringLiteral("tbordem"));
+    o.abrir();
+    if (!o.ultimo()) return QStringLiteral("0000000001");
+    return completarZeros(QString::number(o.texto(QStringLiteral("COMANDA")).trimmed().toLongLong() + 1), 10);
+}
+
+// ---------------------------------------------------------------- preço
+
+servico::EntradaOrdem TTarvelisco0021_0::entrada() const
+{
+    servico::EntradaOrdem e;
+    {
+        dados::Cursor p(banco(), QStringLiteral("tbsenha"));
+        p.abrir();
+        if (p.temRegistro()) {
+            e.parametros.minimoHoras = p.texto(QStringLiteral("MINIMOH"));
+            e.parametros.limite50 = p.texto(QStringLiteral("50%1"));
+            e.parametros.limite100 = p.texto(QStringLiteral("100%"));
+        }
+    }
+    e.horaSaida = Edhora1->texto();
+    e.horaInicial = Edhora2->texto();
+    e.horaFinal = Edhora3->texto();
+    e.totalHoras = Edhora4->texto();
+    e.contarSaida = Rbhora1->isChecked();
+    e.contarInicial = Rbhora2->isChecked();
+    e.valorFixo = Rbvalor->isChecked();
+    e.valor = Edvalor->text();
+    e.seguro = Edseguro->text();
+    e.taxaPerim = Edtaxap->text();
+    e.porcentagem = Edporc->text();
+    e.valorTotal = Edtotval->text();
+    e.valorServico = Lbtotval->text();
+    e.valorMotoristaDigitado = Rbvalmot->isChecked();
+    e.valorMotorista = Edvalmot->text();
+    if (!Edcodmot->text().isEmpty()) {
+        dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
+        m.abrir();
+        if (m.localizarChave({Edcodmot->text()})) {
+            e.motoristaEncontrado = true;
+            e.valorHoraMotorista = m.texto(QStringLiteral("VALOR"));
+        }
+    }
+    return e;
+}
+
+void TTarvelisco0021_0::escreverTextos(const servico::TextosTela &t)
+{
+    Edhora4->setText(t.totalHoras);
+    Edvalor->setText(t.valor);
+    Edseguro->setText(t.seguro);
+    Edtaxap->setText(t.taxaPerim);
+    Edporc->setText(t.porcentagem);
+    Edtotval->setText(t.valorTotal);
+    Lbtotval->setText(t.valorServico);
+    Edvalmot->setText(t.valorMotorista);
+}
+
+bool TTarvelisco0021_0::calcular(InicioContagem inicio)
+{
+    const servico::ResultadoOrdem r = servico::CalcularOrdem(entrada(), inicio);
+    if (!r.erro.isEmpty()) {
+        msg::erro(r.erro);
+        return false;
+    }
+    escreverTextos(r.tela);
+    m_faixas = r.faixas;
+    return true;
+}
+
+void TTarvelisco0021_0::sairValor(CampoValor campo)
+{
+    const servico::ResultadoSaida r = servico::SairCampoValor(entrada(), campo);
+    if (!r.erro.isEmpty()) {
+        msg::erro(r.erro);
+        QLineEdit *w = campo == CampoValor::Valor         ? Edvalor
+                       : campo == CampoValor::Seguro      ? Edseguro
+                       : campo == CampoValor::TaxaPerim   ? Edtaxap
+                       : campo == CampoValor::Porcentagem ? Edporc
+                                                          : Edvalmot;
+        campos::DevolverFoco(w);
+        return;
+    }
+    escreverTextos(r.tela);
+}
+
+void TTarvelisco0021_0::sairHora(CampoMascara *campo)
+{
+    const QString m = servico::ValidarHora(campo->texto());
+    if (!m.isEmpty()) {
+        msg::informacao(m, QString());
+        campos::DevolverFoco(campo);
+        return;
+    }
+    if (campo == Edhora3 && servico::FinalAntesDoInicio(Edhora1->texto(), Edhora2->texto(), Edhora3->texto())) {
+        msg::duvida(servico::MensagemOutraOrdem());
+        Edhora3->setText(QStringLiteral("24:00"));
+    }
+}
+
+void TTarvelisco0021_0::escolherInicio(InicioContagem inicio)
+{
+    Rbvalor->setChecked(false);
+    modoValor(false);
+    const QString m = servico::ConferirEscolhaInicio(entrada(), inicio);
+    if (!m.isEmpty()) {
+        msg::duvida(m);
+        limparRadios();
+        return;
+    }
+    calcular(inicio);
+}
+
+// ---------------------------------------------------------------- cliente e motorista
+
+void TTarvelisco0021_0::sairCodigoCliente()
+{
+    if (Edcodcli->text().isEmpty()) return;
+    const QString codigo = completarZeros(Edcodcli->text(), 6);
+    Edcodcli->setText(codigo);
+    dados::Cursor c(banco(), QStringLiteral("tbclientes"));
+    c.abrir();
+    c.localizarProximo({codigo});
+    QString recusa;
+    if (!c.temRegistro() || c.texto(QStringLiteral("CODCLI")) != codigo)
+        recusa = QStringLiteral("Código do cliente inexistente.");
+    else if (c.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
+        recusa = QStringLiteral("Situação do Cliente BLOQUEADO.");
+    if (!recusa.isEmpty()) {
+        msg::duvida(recusa);
+        Edcodcli->clear();
+        campos::DevolverFoco(Edcodcli);
+        return;
+    }
+    preencherCliente(c);
+}
+
+bool TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
+{
+    auto t = [&](const char *campo) { return c.texto(QLatin1String(campo)); };
+    Edcodcli->setText(t("CODCLI"));
+    Edcliente->setText(t("RAZAOSOCIAL"));
+    Edend->setText(t("ENDERECO1"));
+    Edbairro->setText(t("BAIRRO1"));
+    Edcid->setText(t("CIDADE1"));
+    comboTexto(Eduf, t("UF1"));
+    Edcep->setText(t("CEP1"));
+    Edddd->setText(t("DDD1"));
+    Edfone1->setText(t("TELEFONE1_1"));
+    comboTexto(Edlinha1, t("TIPOTEL1_1"));
+    Edfone2->setText(t("TELEFONE1_2"));
+    comboTexto(Edlinha2, t("TIPOTEL1_2"));
+    // Em valor fixo o valor digitado fica; só a hora do cliente muda o valor.
+    if (Rbvalor->isChecked()) {
+        limparRadios();
+        modoValor(true);
+        Edvalor->setText(moeda(Edvalor->text()));
+    } else {
+        Edvalor->setText(moeda(t("VALOR")));
+    }
+    return true;
+}
+
+void TTarvelisco0021_0::sairCodigoMotorista()
+{
+    if (Edcodmot->text().isEmpty()) return;
+    const QString codigo = completarZeros(Edcodmot->text(), 6);
+    Edcodmot->setText(codigo);
+    dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
+    m.abrir();
+    m.localizarProximo({codigo});
+    QString recusa;
+    if (!m.temRegistro() || m.texto(QStringLiteral("COD")) != codigo)
+        recusa = QStringLiteral("Código do motorista inexistente.");
+    else if (m.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
+        recusa = QStringLiteral("Situação do Motorista BLOQUEADO.");
+    if (!recusa.isEmpty()) {
+        msg::duvida(recusa);
+        Edcodmot->clear();
+        campos::DevolverFoco(Edcodmot);
+        return;
+    }
+    preencherMotorista(m);
+}
+
+void TTarvelisco0021_0::preencherMotorista(const dados::Cursor &m)
+{
+    auto t = [&](const char *campo) { return m.texto(QLatin1String(campo)); };
+    Edcodmot->setText(t("COD"));
+    Edmotoboy->setText(t("NOME"));
+    if (Rbvalmot->isChecked()) {
+        habilitar(Edvalmot, Btn_Gravar->isEnabled());
+        Edvalmot->setText(moeda(Edvalmot->text()));
+    } else {
+        Edvalmot->setText(moeda(t("VALOR")));
+    }
+    Edmar->setText(t("MARCA"));
+    Edmod->setText(t("MODELO"));
+    Edano->setText(t("ANO"));
+    Edplac->setText(t("PLACA"));
+}
+
+void TTarvelisco0021_0::abrirPesquisaClientes()
+{
+    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0011_1"), kChave);
+}
+
+void TTarvelisco0021_0::abrirPesquisaMotoristas()
+{
+    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0012_1"), kChave);
+}
+
+void TTarvelisco0021_0::ajustarPagamento()
+{
+    habilitar(Edpag, Btn_Gravar->isEnabled() && Cbpag->currentText() != QLatin1String("À VISTA"));
+}
+
+// ---------------------------------------------------------------- teclas
+
+bool TTarvelisco0021_0::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && (o == Edcodcli || o == Edcodmot)) {
+            auto *campo = static_cast<QLineEdit *>(o);
+            if (!campo->text().isEmpty()) campos::AvancarFoco(campo);
+            else if (o == Edcodcli) abrirPesquisaClientes();
+            else abrirPesquisaMotoristas();
+            return true;
+        }
+        if (o == Edobs) return teclaObservacao(k);
+    }
+    return Tela::eventFilter(o, e);
+}
+
+// Para a matricial a observação é um parágrafo só (Enter anda); para jato de
+// tinta cabem oito linhas. Apagar e mover continuam livres com o limite
+// atingido, para o usuário poder corrigir o texto.
+bool TTarvelisco0021_0::teclaObservacao(QKeyEvent *k)
+{
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool escreve = enter || (!k->text().isEmpty() && k->text().at(0).isPrint());
+    if (!escreve) return false;
+    const QString impressora = parametros::ler(QStringLiteral("IMPRESSORA"));
+    if (impressora == QLatin1String("False")) {
+        if (!enter) return false;
+        campos::AvancarFoco(Edobs);
+        return true;
+    }
+    if (Edobs->document()->blockCount() > 7) {
+        msg::duvida(QStringLiteral("Excedido a quantidade maxima de linhas permitido."));
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- número
+
+void TTarvelisco0021_0::sairNumero()
+{
+    if (Edcomanda->text().isEmpty()) return;
+    const QString numero = completarZeros(Edcomanda->text(), 10);
+    Edcomanda->setText(numero);
+    dados::Cursor o(banco(), QStringLiteral("tbordem"));
+    o.abrir();
+    if (o.localizarChave({numero})) {
+        msg::duvida(QStringLiteral("Número da ordem de serviço já existente."));
+        mostrarOrdem(o);
+        return;
+    }
+    limparTela();
+    Edcomanda->setText(numero);
+    habilitar(Edcomanda, false);
+    Btn_Novo->setText(QStringLiteral("&Novo"));
+    Btn_Novo->setToolTip(QStringLiteral("Inclusão de dados"));
+}
+
+// ---------------------------------------------------------------- mostrar
+
+void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
+{
+    auto t = [&](const char *campo) { return o.texto(QLatin1String(campo)); };
+    Edcomanda->setText(t("COMANDA"));
+    Edcodcli->setText(t("CODCLI"));
+    Edcliente->setText(t("CLIENTE"));
+    {
+        // Endereço e telefones vêm do cadastro atual do cliente.
+        dados::Cursor c(banco(), QStringLiteral("tbclientes"));
+        c.abrir();
+        if (!t("CODCLI").isEmpty() && c.localizarChave({t("CODCLI")})) {
+            auto tc = [&](const char *campo) { return c.texto(QLatin1String(campo)); };
+            Edend->setText(tc("ENDERECO1"));
+            Edbairro->setText(tc("BAIRRO1"));
+            Edcid->setText(tc("CIDADE1"));
+            comboTexto(Eduf, tc("UF1"));
+            Edcep->setText(tc("CEP1"));
+            Edddd->setText(tc("DDD1"));
+            Edfone1->setText(tc("TELEFONE1_1"));
+            comboTexto(Edlinha1, tc("TIPOTEL1_1"));
+            Edfone2->setText(tc("TELEFONE1_2"));
+            comboTexto(Edlinha2, tc("TIPOTEL1_2"));
+        }
+    }
+    Edsolicit->setText(t("SOLICITANTE"));
+    Edhora1->setText(t("HORA1"));
+    Edhora2->setText(t("HORA2"));
+    Edhora3->setText(t("HORA3"));
+    Edhora4->setText(t("HORA4"));
+    Edvalor->setText(moeda(t("VALOR")));
+    Edseguro->setText(moeda(t("SEGURO")));
+    Edtaxap->setText(moeda(t("TAXAPERIM")));
+    Edporc->setText(moeda(t("PORCTAXA")));
+    Edtotval->setText(moeda(t("TOTVAL")));
+    Lbtotval->setText(Edvalor->text());
+    Rbvalor->setChecked(t("PACOTE1") == QLatin1String("True"));
+    Edcodmot->setText(t("CODMOT"));
+    Edmotoboy->setText(t("MOTOBOY"));
+    Edvalmot->setText(moeda(t("VALMOT")));
+    if (t("PACOTE2") != QLatin1String("True")) {
+        Rbvalmot->setChecked(false);
+        dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
+        m.abrir();
+        if (!t("CODMOT").isEmpty() && m.localizarChave({t("CODMOT")})) Edvalmot->setText(moeda(m.texto(QStringLiteral("VALOR"))));
+    } else {
+        Rbvalmot->setChecked(true);
+    }
+    Edmar->setText(t("MARCA"));
+    Edmod->setText(t("MODELO"));
+    Edano->setText(t("ANO"));
+    Edplac->setText(t("PLACAM"));
+    Edveiculo->setText(t("VEICULO"));
+    Edplaca->setText(t("PLACA"));
+    comboTexto(Cbpag, t("PAGAMENTO"));
+    Edpag->setText(t("DESCPAG"));
+    Edobs->setPlainText(t("OBSERVACAO"));
+    Edatend->setText(t("ATENDENTE"));
+    Eddata->setText(t("DATA"));
+    limparRadios();
+    m_faixas = servico::Faixas();
+    modoNavegacao();
+    Btn_Imprimir->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- botões
+
+void TTarvelisco0021_0::Btn_NovoClick()
+{
+    limparTela();
+    Cbpag->setEditable(false);  // na inclusão só os dois itens
+    Cbpag->setCurrentIndex(-1);
+    modoEdicao();
+    Edcodcli->setFocus();
+}
+
+void TTarvelisco0021_0::Btn_GravarClick()
+{
+    // O número é a chave da ordem: sem ele nada é gravado.
+    if (Edcomanda->text().trimmed().isEmpty()) {
+        msg::aviso(QStringLiteral("Informe o número da ordem de serviço."));
+        return;
+    }
+    Edcomanda->setText(completarZeros(Edcomanda->text().trimmed(), 10));
+    const servico::ResultadoGravacao g = servico::PrepararGravacao(entrada());
+    if (!g.erro.isEmpty()) {
+        msg::erro(g.erro);
+        return;
+    }
+    escreverTextos(g.tela);
+    m_faixas = g.faixas;
+    if (Eddata->vazio()) Eddata->setText(relogio::hojeTexto());
+
+    const servico::CamposPrecoOrdem &p = g.campos;
+    const QString pagamento = Cbpag->currentText().isEmpty() ? QStringLiteral("FATURADO") : Cbpag->currentText();
+    const std::pair<const char *, QString> campos[] = {
+        {"COMANDA", Edcomanda->text()}, {"CODCLI", Edcodcli->text()}, {"CLIENTE", Edcliente->text()},
+        {"SOLICITANTE", Edsolicit->text()}, {"HORA1", p.hora1}, {"HORA2", p.hora2}, {"HORA3", p.hora3},
+        {"HORA4", p.hora4}, {"VALOR", p.valor}, {"SEGURO", p.seguro}, {"TAXAPERIM", p.taxaPerim},
+        {"PORCTAXA", p.porcTaxa}, {"TOTVAL", p.totVal}, {"PACOTE1", p.pacote1}, {"PACOTE2", p.pacote2},
+        {"TOTHORN", p.totHorN}, {"TOTHOR50", p.totHor50}, {"TOTHOR100", p.totHor100}, {"VALORN", p.valorN},
+        {"VALOR50", p.valor50}, {"VALOR100", p.valor100}, {"VALMOT", p.valMot}, {"TOTVALMOT", p.totValMot},
+        {"TOTTAXA", p.totTaxa}, {"CODMOT", Edcodmot->text()}, {"MOTOBOY", Edmotoboy->text()},
+        {"MARCA", Edmar->text()}, {"MODELO", Edmod->text()}, {"ANO", Edano->texto()}, {"PLACAM", Edplac->texto()},
+        {"VEICULO", Edveiculo->text()}, {"PLACA", Edplaca->text()}, {"PAGAMENTO", pagamento},
+        {"DESCPAG", Edpag->text()}, {"OBSERVACAO", Edobs->toPlainText()}, {"ATENDENTE", usuarioLogado()},
+        {"DATA", Eddata->texto()},
+    };
+
+    dados::Cursor o(banco(), QStringLiteral("tbordem"));
+    try {
+        o.abrir();
+        if (o.localizarChave({Edcomanda->text()})) {
+            if (!o.editar()) {
+                msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+                return;
+            }
+        } else {
+            o.inserir();
+        }
+        for (const auto &c : campos) o.definirTexto(QLatin1String(c.first), c.second);
+        o.gravar();  // uma gravação durável por ordem
+    } catch (const dados::ErroDados &e) {
+        // Texto que a tabela recusa (data impossível): nada gravado, a tela fica como está.
+        o.cancelar();
+        msg::erro(e.mensagem());
+        return;
+    }
+    modoNavegacao();
+    Btn_Imprimir->setEnabled(true);
+}
+
+void TTarvelisco0021_0::Btn_CancelClick()
+{
+    modoNavegacao();
+    limparTela();
+}
+
+void TTarvelisco0021_0::Btn_LimparClick() { Btn_CancelClick(); }
+
+void TTarvelisco0021_0::Btn_RetornarClick()
+{
+    limparTela();
+    modoNavegacao();
+    liberarTrava();
+    close();
+}
+
+void TTarvelisco0021_0::Btn_ConsultarClick()
+{
+    limparTela();
+    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0021_1"), kChave);
+}
+
+void TTarvelisco0021_0::Btn_AlterarClick()
+{
+    if (Edcomanda->text().trimmed().isEmpty()) {
+        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
+        return;
+    }
+    // Só a ordem de número exatamente igual: a mais próxima seria outra.
+    liberarTrava();
+    auto o = std::make_unique<dados::Cursor>(banco(), QStringLiteral("tbordem"));
+    o->abrir();
+    if (!o->localizarChave({Edcomanda->text().trimmed()})) {
+        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+        return;
+    }
+    if (!o->editar()) {
+        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+        return;
+    }
+    m_trava = std::move(o);
+    OperacaoPendente = QStringLiteral("Alterar");
+    if (auto *s = telas::buscar<TTarvelisco0021_3>(QStringLiteral("TTarvelisco0021_3"))) {
+        s->exibir();
+        s->limparEFocar();
+    }
+}
+
+void TTarvelisco0021_0::Btn_ExcluirClick()
+{
+    if (Edcomanda->text().trimmed().isEmpty()) {
+        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
+        return;
+    }
+    OperacaoPendente = QStringLiteral("Excluir");
+    if (auto *s = telas::buscar<TTarvelisco0021_3>(QStringLiteral("TTarvelisco0021_3"))) {
+        s->exibir();
+        s->limparEFocar();
+    }
+}
+
+void TTarvelisco0021_0::Btn_ImprimirClick()
+{
+    if (Edcomanda->text().isEmpty()) {
+        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+        return;
+    }
+    if (auto *d = telas::buscar<TTarvelisco0021_5>(QStringLiteral("TTarvelisco0021_5"))) d->mostrar(this);
+}
+
+void TTarvelisco0021_0::liberarTrava()
+{
+    if (!m_trava) return;
+    m_trava->cancelar();
+    m_trava.reset();
+}
+
+void TTarvelisco0021_0::senhaCertaAlterar()
+{
+    liberarTrava();
+    exibir();
+    modoEdicao();
+    Cbpag->setEditable(true);  // na alteração o pagamento aceita texto livre
+    Edcodcli->setFocus();
+}
+
+bool TTarvelisco0021_0::excluirOrdem()
+{
+    dados::Cursor o(banco(), QStringLiteral("tbordem"));
+    o.abrir();
+    if (!o.localizarChave({Edcomanda->text().trimmed()})) {
+        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+        return false;
+    }
+    try {
+        o.excluir();
+    } catch (const dados::ErroDados &e) {
+        msg::erro(e.mensagem());
+        return false;
+    }
+    limparTela(true);
+    modoNavegacao();
+    return true;
+}
+
+// ---------------------------------------------------------------- senha da ordem
+
+TTarvelisco0021_3::TTarvelisco0021_3(QWidget *parent)
+    : TelaSenha(QStringLiteral("TTarvelisco0021_3"), QStringLiteral("Senha de Acesso"), QStringLiteral("Digite a Senha"),
+                parent)
+{
+    setToolTip(QStringLiteral("Senha de acesso"));
+    setCursor(Qt::PointingHandCursor);
+    campos::aoSair(Edsenha, [this] {
+        if (!Edsenha->text().isEmpty()) confirmar();
+    });
+}
+
+TTarvelisco0021_0 *TTarvelisco0021_3::ordem() const { return telas::buscar<TTarvelisco0021_0>(kClasse); }
+
+void TTarvelisco0021_3::confirmar()
+{
+    TTarvelisco0021_0 *o = ordem();
+    if (Edsenha->text().isEmpty() || !o) return;
+    if (senhaacesso::conferir(Edsenha->text()) != senhaacesso::Resultado::Correta) {
+        Edsenha->clear();
+        campos::DevolverFoco(Edsenha);
+        o->liberarTrava();
+        m_falhas.registrarFalha();
+        return;
+    }
+    if (o->OperacaoPendente == QLatin1String("Alterar")) {
+        Edsenha->clear();
+        hide();
+        o->senhaCertaAlterar();
+    } else if (o->OperacaoPendente == QLatin1String("Excluir")) {
+        // "Não": nada muda e o diálogo fica aberto com a senha digitada.
+        if (!msg::confirmar(QStringLiteral("Deseja excluir esta ordem de serviço?"))) return;
+        o->excluirOrdem();
+        Edsenha->clear();
+        hide();
+    }
+}
+
+void TTarvelisco0021_3::limpar() { retornar(); }
+
+void TTarvelisco0021_3::retornar()
+{
+    Edsenha->clear();
+    hide();
+    if (TTarvelisco0021_0 *o = ordem()) o->liberarTrava();
+}
