@@ -2,11 +2,13 @@
 
 #include "cursor.h"
 #include "errodados.h"
+#include "leituradireta.h"
 #include "textocampo.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace dados {
@@ -44,13 +46,22 @@ BancoDados::BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas
     executar(diario == Diario::Wal ? QStringLiteral("PRAGMA journal_mode=WAL")
                                    : QStringLiteral("PRAGMA journal_mode=DELETE"));
     executar(QStringLiteral("PRAGMA synchronous=FULL"));
+    // Páginas lidas por mapeamento e um cache maior: as buscas indexadas
+    // deixam de fazer uma chamada de sistema por página.
+    executar(QStringLiteral("PRAGMA mmap_size=268435456"));
+    executar(QStringLiteral("PRAGMA cache_size=-32768"));
     criarEsquema();
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        throw ErroDados(QStringLiteral("O driver SQLite do Qt não expôs a conexão."));
+    m_leitura = std::make_unique<LeituraDireta>(*static_cast<sqlite3 *const *>(h.constData()));
 }
 
 BancoDados::~BancoDados()
 {
     for (Cursor *c : std::as_const(m_cursores)) c->desligarDoBanco();
     m_preparadas.clear();
+    m_leitura.reset();  // instruções finalizadas antes de fechar a conexão
     {
         QSqlDatabase db = QSqlDatabase::database(m_conexao, false);
         db.close();

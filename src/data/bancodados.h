@@ -7,10 +7,12 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <memory>
 
 namespace dados {
 
 class Cursor;
+class LeituraDireta;
 
 // Uma conexão SQLite com um arquivo de tabelas. Cria o esquema declarado,
 // guarda as consultas preparadas e avisa os cursores abertos quando uma
@@ -36,6 +38,9 @@ public:
     void executar(QSqlQuery &q);
     void executar(const QString &sql);
 
+    // Leituras preparadas direto no SQLite (caminho quente dos cursores).
+    LeituraDireta &leitura() { return *m_leitura; }
+
     TravaRegistros &travas() { return *m_travas; }
     void definirTravas(TravaRegistros *t) { m_travas = t; }
 
@@ -55,6 +60,7 @@ private:
     QHash<QString, QSqlQuery> m_preparadas;
     QSet<Cursor *> m_cursores;
     TravaRegistros *m_travas;
+    std::unique_ptr<LeituraDireta> m_leitura;
 };
 
 }  // namespace dados

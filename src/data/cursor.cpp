@@ -2,6 +2,7 @@
 
 #include "bancodados.h"
 #include "errodados.h"
+#include "leituradireta.h"
 #include "textocampo.h"
 
 
@@ -134,18 +135,14 @@ Cursor::Lote Cursor::buscar(const QString &where, const QVector<QVariant> &param
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
                             .arg(m_colunas, citar(m_def->nome), where, clausulaOrdem(inversa),
                                  QString::number(limite));
-    QSqlQuery &q = m_banco->preparada(sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-    m_banco->executar(q);
     Lote r;
     const int n = m_def->campos.size();
     r.ids.reserve(limite);
     r.valores.reserve(qsizetype(limite) * n);
-    while (q.next()) {
-        r.ids.append(q.value(0).toLongLong());
-        for (int i = 0; i < n; ++i) r.valores.append(q.value(i + 1));
-    }
-    q.finish();
+    m_banco->leitura().ler(sql, params, [&](sqlite3_stmt *s) {
+        r.ids.append(LeituraDireta::inteiro(s, 0));
+        for (int i = 0; i < n; ++i) r.valores.append(LeituraDireta::valor(s, i + 1));
+    });
     return r;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dados {
+
+// Leituras preparadas direto na conexão SQLite que o Qt abriu. É o caminho
+// quente dos cursores: o driver do Qt descreve todas as colunas e converte o
+// texto para UTF-16 a cada execução, o que custava mais que a busca indexada.
+// Os parâmetros continuam sempre ligados, nunca colados no SQL.
+class LeituraDireta {
+public:
+    explicit LeituraDireta(sqlite3 *conexao);
+    ~LeituraDireta();
+    LeituraDireta(const LeituraDireta &) = delete;
+    LeituraDireta &operator=(const LeituraDireta &) = delete;
+
+    // Executa a leitura e chama linha(stmt) para cada linha devolvida.
+    template <typename F>
+    void ler(const QString &sql, const QVector<QVariant> &params, F linha)
+    {
+        sqlite3_stmt *s = preparar(sql, params);
+        while (passo(s)) linha(s);
+        terminar(s);
+    }
+
+    static qint64 inteiro(sqlite3_stmt *s, int coluna);
+    static QVariant valor(sqlite3_stmt *s, int coluna);
+
+private:
+    sqlite3_stmt *preparar(const QString &sql, const QVector<QVariant> &params);
+    bool passo(sqlite3_stmt *s);
+    void terminar(sqlite3_stmt *s);
+
+    sqlite3 *m_conexao;
+    QHash<QString, sqlite3_stmt *> m_instrucoes;
+};
+
+}  // namespace dados
