@@ -1,5 +1,8 @@
 #include "bancotemporario.h"
 #include "errodados.h"
+#include "transacao.h"
+
+#include <QSet>
 
 namespace {
 
@@ -242,10 +245,16 @@ TEST_F(BancoTemporario, VarreduraLongaEmLotes)
 {
     dados::Cursor c(*banco, T("tbdespesa"));
     c.abrir();
-    for (int i = 1; i <= 3000; ++i) {
-        c.inserir();
-        c.definirTexto(T("COD"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
-        c.gravar();
+    {
+        dados::Transacao carga(*banco);  // uma sincronização só, não 3000
+        for (int i = 1; i <= 3000; ++i) {
+            c.inserir();
+            c.definirTexto(T("COD"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
+            // Datas repetidas em blocos: a ordem por data desempata pela linha.
+            c.definirTexto(T("DATA"), QStringLiteral("%1/01/2008").arg(1 + i / 500, 2, 10, QLatin1Char('0')));
+            c.gravar();
+        }
+        carga.confirmar();
     }
     int n = 0;
     QString anterior;
@@ -256,6 +265,12 @@ TEST_F(BancoTemporario, VarreduraLongaEmLotes)
         ++n;
     }
     EXPECT_EQ(n, 3000);
+
+    // Muitas chaves iguais atravessando os lotes: nenhuma linha some ou repete.
+    ASSERT_TRUE(c.definirOrdem(T("Data")));
+    QSet<QString> vistos;
+    for (c.primeiro(); !c.fim(); c.proximo()) vistos.insert(c.texto(T("COD")));
+    EXPECT_EQ(vistos.size(), 3000);
 }
 
 }  // namespace
