@@ -10,6 +10,7 @@
 #include "telas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
@@ -41,6 +42,11 @@ TTarvelisco000_0::TTarvelisco000_0(QWidget *parent)
     criarBarraEstado();
     criarPainel();
     resize(1024, 700);
+    // Cada reativação do programa relê os cursores compartilhados, para que
+    // mudanças feitas fora da tela corrente apareçam.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState estado) {
+        if (estado == Qt::ApplicationActive && TDataModule1::instancia()) TDataModule1::instancia()->atualizarTodos();
+    });
 }
 
 void TTarvelisco000_0::criarMenu()
