@@ -381,20 +381,24 @@ void TelaCadastro::carregar(const dados::Cursor &registro)
 
 void TelaCadastro::escreverRegistro(dados::Cursor &c)
 {
+    // Texto nulo do Qt iria como NULL; a tabela guarda texto vazio.
+    auto gravar = [&c](const QString &campo, const QString &t) {
+        c.definirTexto(campo, t.isNull() ? QString(QLatin1String("")) : t);
+    };
     for (const Ligacao &l : m_ligacoes) {
         if (l.campo.isEmpty()) continue;
         switch (l.tipo) {
         case Tipo::Data:
         case Tipo::Opcao: break;  // a data é a de hoje, posta por quem grava
-        case Tipo::Codigo: c.definirTexto(l.campo, static_cast<QLineEdit *>(l.controle)->text().trimmed()); break;
+        case Tipo::Codigo: gravar(l.campo, static_cast<QLineEdit *>(l.controle)->text().trimmed()); break;
         case Tipo::Mascara: {
             // Máscara sem nada digitado grava vazio: "     -   " não é um CEP.
             auto *m = static_cast<CampoMascara *>(l.controle);
-            c.definirTexto(l.campo, m->vazio() ? QString() : m->text());
+            gravar(l.campo, m->vazio() ? QString() : m->text());
             break;
         }
-        case Tipo::Lista: c.definirTexto(l.campo, static_cast<QComboBox *>(l.controle)->currentText()); break;
-        default: c.definirTexto(l.campo, static_cast<QLineEdit *>(l.controle)->text()); break;
+        case Tipo::Lista: gravar(l.campo, static_cast<QComboBox *>(l.controle)->currentText()); break;
+        default: gravar(l.campo, static_cast<QLineEdit *>(l.controle)->text()); break;
         }
     }
 }

@@ -1,0 +1,352 @@
+// Fluxo comum dos cadastros e o que os roteiros não alcançam: travas de outro
+// usuário, escolha na pesquisa no meio de uma edição, fontes dos estados,
+// listas fixas e editáveis, ordem do Enter e o registro único da empresa.
+#include "apoio.h"
+#include "barraferramentas.h"
+#include "campomascara.h"
+#include "pesquisa.h"
+#include "pesquisacadastros.h"
+#include "pesquisarotas.h"
+#include "tarvelisco0011_0.h"
+#include "tarvelisco0012_0.h"
+#include "tarvelisco0013_0.h"
+#include "tarvelisco00emp_0.h"
+
+#include <QRadioButton>
+
+using B = BarraFerramentas;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+bool negrito(const QWidget *w) { return w->font().bold(); }
+
+// Estado dos nove botões, na ordem da barra, como "111...".
+std::string botoes(const TelaCadastro &t)
+{
+    std::string r;
+    for (int i = 0; i < B::Total; ++i) r += t.ToolBar1->botao(B::Botao(i))->isEnabled() ? '1' : '0';
+    return r;
+}
+
+}  // namespace
+
+TEST(ProximoCodigo, UltimoMaisUmComSeisDigitos)
+{
+    const struct {
+        const char *ultimo, *esperado;
+    } casos[] = {
+        {"", "000001"},         {"   ", "000001"},       {"000041", "000042"}, {"000099", "000100"},
+        {"000999", "001000"},   {"7", "000008"},         {"000007  ", "000008"},
+        {"ABC", ""},  // não numérico: não inventa código
+        {"12A", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(cadastro::proximoCodigo(u(c.ultimo)), u(c.esperado)) << "último \"" << c.ultimo << "\"";
+}
+
+class Cadastros : public AmbienteCadastro {};
+
+TEST_F(Cadastros, EstadosDaBarraEFontes)
+{
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    // Consulta: Gravar e Cancelar desligados; todo campo desabilitado em negrito.
+    EXPECT_EQ(botoes(t), "110011111");
+    for (const auto &l : t.ligacoes()) {
+        EXPECT_FALSE(l.controle->isEnabled()) << l.controle->objectName().toStdString();
+        EXPECT_TRUE(negrito(l.controle)) << l.controle->objectName().toStdString();
+    }
+    clicar(t.ToolBar1->botao(B::Novo));
+    EXPECT_EQ(botoes(t), "001100000");
+    EXPECT_TRUE(t.emEdicao());
+    for (const auto &l : t.ligacoes()) {
+        const QString nome = l.controle->objectName();
+        const bool fixo = nome == u("Ed_Codcli") || nome == u("Ed_Data");
+        EXPECT_EQ(l.controle->isEnabled(), !fixo) << nome.toStdString();
+        EXPECT_EQ(negrito(l.controle), nome == u("Ed_Codcli")) << nome.toStdString();
+    }
+    clicar(t.ToolBar1->botao(B::Cancelar));
+    EXPECT_EQ(botoes(t), "110011111");
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_TRUE(negrito(t.Ed_Razsoc));
+}
+
+TEST_F(Cadastros, ListasFixasNoNovoEEditaveisComRegistroCarregado)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000003")}, {u("RAZAOSOCIAL"), u("ANTIGO")}, {u("UF1"), u("XX")},
+                              {u("TIPOTEL1_1"), u("Recado")}, {u("SITUACAO"), u("INATIVO")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    for (QComboBox *c : {t.Cb_Est1, t.Cb_Est2, t.Cb_Tipofone1_1, t.Cb_Tipofone2_2, t.Cb_Situacli})
+        EXPECT_FALSE(c->isEditable()) << c->objectName().toStdString();
+    EXPECT_EQ(t.Cb_Est1->currentText(), QString());
+    EXPECT_EQ(t.Cb_Situacli->currentText(), u("ATIVO"));
+    // A situação tem o item vazio na lista.
+    EXPECT_GE(t.Cb_Situacli->findText(QString()), 0);
+    clicar(t.ToolBar1->botao(B::Cancelar));
+    EXPECT_TRUE(t.Cb_Est1->isEditable());
+
+    // Textos fora das listas aparecem como estão guardados.
+    const pesquisa::Rota *r = pesquisa::rota(u("TTarvelisco0011_1"), u("clientes"));
+    ASSERT_NE(r, nullptr);
+    dados::Cursor c(dm->banco(), u("tbclientes"));
+    c.abrir();
+    TTarvelisco0011_1 dlg;
+    ASSERT_TRUE(r->copiar(c, dlg));
+    EXPECT_EQ(t.Cb_Est1->currentText(), u("XX"));
+    EXPECT_EQ(t.Cb_Tipofone1_1->currentText(), u("Recado"));
+    EXPECT_EQ(t.Cb_Situacli->currentText(), u("INATIVO"));
+    // Vazio no dinheiro aparece como 0,00.
+    EXPECT_EQ(t.Ed_Valor->text(), u("0,00"));
+}
+
+TEST_F(Cadastros, EscolhaNaPesquisaNoMeioDeUmNovoCancelaAEdicao)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000001")}, {u("RAZAOSOCIAL"), u("PRIMEIRO")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    EXPECT_EQ(t.Ed_Codcli->text(), u("000002"));
+    t.Ed_Razsoc->setText(u("DIGITADO NO NOVO"));
+
+    dados::Cursor c(dm->banco(), u("tbclientes"));
+    c.abrir();
+    TTarvelisco0011_1 dlg;
+    ASSERT_TRUE(pesquisa::rota(u("TTarvelisco0011_1"), u("clientes"))->copiar(c, dlg));
+
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_EQ(botoes(t), "110011111");
+    EXPECT_EQ(t.Ed_Codcli->text(), u("000001"));
+    EXPECT_EQ(t.Ed_Razsoc->text(), u("PRIMEIRO"));
+    EXPECT_FALSE(t.Ed_Razsoc->isEnabled());
+    EXPECT_EQ(contar(u("tbclientes")), 1);
+}
+
+TEST_F(Cadastros, RegistroEmEdicaoPorOutroUsuario)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000001")}, {u("RAZAOSOCIAL"), u("PRIMEIRO")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    {
+        dados::Cursor c(dm->banco(), u("tbclientes"));
+        c.abrir();
+        TTarvelisco0011_1 dlg;
+        ASSERT_TRUE(pesquisa::rota(u("TTarvelisco0011_1"), u("clientes"))->copiar(c, dlg));
+    }
+    ASSERT_EQ(t.Ed_Razsoc->text(), u("PRIMEIRO"));
+
+    dados::Cursor outro(dm->banco(), u("tbclientes"));
+    outro.abrir();
+    ASSERT_TRUE(outro.editar());
+
+    clicar(t.ToolBar1->botao(B::Alterar));
+    EXPECT_EQ(mensagens, QStringList{u("Este registro está sendo alterado por outro usuário.")});
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_FALSE(t.ToolBar1->botao(B::Gravar)->isEnabled());
+
+    // Solta a trava: agora o Alterar entra em edição e segura o registro.
+    outro.cancelar();
+    mensagens.clear();
+    clicar(t.ToolBar1->botao(B::Alterar));
+    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_TRUE(t.emEdicao());
+    EXPECT_FALSE(outro.editar());
+
+    // Sair do CNPJ durante a alteração não solta a trava do cadastro.
+    t.Ed_Cnpj->setText(u("11.222.333/0001-81"));
+    t.Ed_CnpjExit();
+    EXPECT_FALSE(outro.editar());
+
+    clicar(t.ToolBar1->botao(B::Gravar));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+    EXPECT_TRUE(outro.editar());  // gravado, a trava foi solta
+    outro.cancelar();
+}
+
+TEST_F(Cadastros, ExcluirRegistroQueOutroJaExcluiuNaoApagaOVizinho)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000001")}, {u("RAZAOSOCIAL"), u("PRIMEIRO")}});
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000002")}, {u("RAZAOSOCIAL"), u("SEGUNDO")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    t.Ed_Codcli->setText(u("000001"));
+    {
+        dados::Cursor outro(dm->banco(), u("tbclientes"));
+        outro.abrir();
+        ASSERT_TRUE(outro.localizarChave({u("000001")}));
+        outro.excluir();
+    }
+    respostas.enqueue(msg::Resposta::Sim);
+    clicar(t.ToolBar1->botao(B::Excluir));
+    EXPECT_EQ(mensagens, QStringList{u("Deseja excluir este cliente?")});
+    EXPECT_EQ(contar(u("tbclientes")), 1);
+    EXPECT_EQ(campo(u("tbclientes"), u("Codcli"), u("000002"), u("RAZAOSOCIAL")), u("SEGUNDO"));
+    EXPECT_EQ(t.Ed_Codcli->text(), QString());
+}
+
+TEST_F(Cadastros, NovoComUltimoCodigoNaoNumericoAvisaEVoltaAConsulta)
+{
+    incluir(u("tbdespesa"), {{u("COD"), u("ABC")}, {u("DESPESA"), u("IMPORTADA")}});
+    TTarvelisco0013_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(u("\"ABC\""))) << mensagens[0].toStdString();
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_EQ(t.Ed_Cod->text(), QString());
+}
+
+// Enter anda pelos campos na ordem do formulário, pulando os desabilitados.
+TEST_F(Cadastros, EnterSegueAOrdemDoFormulario)
+{
+    TTarvelisco0012_0 m;
+    mostrar(&m);
+    clicar(m.ToolBar1->botao(B::Novo));
+    ASSERT_TRUE(m.Ed_Nome->hasFocus());
+    const QList<QWidget *> ordem = {m.Ed_Nome, m.Ed_Cpf, m.Ed_Rg, m.Ed_Cnh, m.Ed_Cat, m.Ed_DtNasc,
+                                    m.Ed_End, m.Ed_Bairro, m.Ed_Cep, m.Ed_Cid, m.Cb_Est, m.Ed_Ddd1,
+                                    m.Ed_Tel1, m.Cb_Tipofone1, m.Ed_Ddd2, m.Ed_Tel2, m.Cb_Tipofone2,
+                                    m.Ed_Mar, m.Ed_Mod, m.Ed_Ano, m.Ed_Plac, m.Ed_Obs, m.Ed_Valor,
+                                    m.Ed_Salario, m.Cb_Sit};
+    for (int i = 0; i + 1 < ordem.size(); ++i)
+        EXPECT_EQ(campos::ProximoCampo(ordem[i]), ordem[i + 1]) << ordem[i]->objectName().toStdString();
+
+    TTarvelisco0011_0 c;
+    mostrar(&c);
+    clicar(c.ToolBar1->botao(B::Novo));
+    EXPECT_EQ(campos::ProximoCampo(c.Ed_Cnpj), c.Ed_Razsoc);
+    EXPECT_EQ(campos::ProximoCampo(c.Ed_Razsoc), c.Ed_Inscest);
+    EXPECT_EQ(campos::ProximoCampo(c.Ed_Contato1), c.Ed_End2);
+    EXPECT_EQ(campos::ProximoCampo(c.Ed_Contato2), c.Ed_Banco);
+    EXPECT_EQ(campos::ProximoCampo(c.Ed_CCor), c.Cb_Situacli);
+    EXPECT_EQ(campos::ProximoCampo(c.Cb_Situacli), c.Ed_Valor);
+}
+
+TEST_F(Cadastros, DataDeNascimentoErradaNaoChegaATabela)
+{
+    TTarvelisco0012_0 t;
+    mostrar(&t);
+    const struct {
+        const char *data;
+        const char *mensagem;
+    } casos[] = {
+        {"31042007", "Dia incorreto, pois neste mês não tem dia 31"},
+        {"10101899", "Ano incorreto!"},
+        {"1010200", "Ano incorreto!"},
+    };
+    for (const auto &caso : casos) {
+        mensagens.clear();
+        clicar(t.ToolBar1->botao(B::Novo));
+        t.Ed_Nome->setText(u("JOAO"));
+        t.Ed_DtNasc->setText(u(caso.data));
+        // Gravar direto pela barra: a saída do campo não rodou.
+        clicar(t.ToolBar1->botao(B::Gravar));
+        ASSERT_FALSE(mensagens.isEmpty()) << caso.data;
+        EXPECT_EQ(mensagens.first(), u(caso.mensagem)) << caso.data;
+        EXPECT_TRUE(t.emEdicao()) << caso.data;
+        EXPECT_EQ(contar(u("tbmotociclista")), 0) << caso.data;
+        clicar(t.ToolBar1->botao(B::Cancelar));
+    }
+    // 29/02/1900 passa pela regra dos anos divisíveis por 4, mas não existe.
+    mensagens.clear();
+    clicar(t.ToolBar1->botao(B::Novo));
+    t.Ed_Nome->setText(u("JOAO"));
+    t.Ed_DtNasc->setText(u("29021900"));
+    clicar(t.ToolBar1->botao(B::Gravar));
+    EXPECT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(contar(u("tbmotociclista")), 0);
+    EXPECT_TRUE(t.emEdicao());
+}
+
+TEST_F(Cadastros, DespesaEscolhidaNaPesquisaMostraADataDoDia)
+{
+    incluir(u("tbdespesa"), {{u("COD"), u("000004")}, {u("DESPESA"), u("COMBUSTIVEL")}, {u("DATA"), u("01/02/2007")}});
+    TTarvelisco0013_0 t;
+    mostrar(&t);
+    dados::Cursor c(dm->banco(), u("tbdespesa"));
+    c.abrir();
+    TTarvelisco0013_1 dlg;
+    ASSERT_TRUE(pesquisa::rota(u("TTarvelisco0013_1"), u("despesa"))->copiar(c, dlg));
+    EXPECT_EQ(t.Ed_Cod->text(), u("000004"));
+    EXPECT_EQ(t.Ed_Desp->text(), u("COMBUSTIVEL"));
+    EXPECT_EQ(t.Ed_Data->text(), u("10/03/2008"));
+}
+
+class Empresa : public AmbienteCadastro {};
+
+TEST_F(Empresa, RegistroUnicoNovoEAlterar)
+{
+    TTarvelisco00Emp_0 t;
+    mostrar(&t);
+    t.exibir();
+    // Sem empresa: Novo, Excluir, Limpar e Retornar.
+    EXPECT_EQ(botoes(t), "100010101");
+    clicar(t.ToolBar1->botao(B::Novo));
+    EXPECT_EQ(botoes(t), "001100000");
+    EXPECT_TRUE(t.Ed_Razsoc->hasFocus());
+    t.Ed_Razsoc->setText(u("Minha Empresa Ltda"));
+    t.Ed_Site->setText(u("www.Minha.com.br"));
+    clicar(t.ToolBar1->botao(B::Gravar));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+    EXPECT_EQ(contar(u("tbempresa")), 1);
+    // Carregada de novo, com a caixa como foi digitada.
+    EXPECT_EQ(t.Ed_Razsoc->text(), u("Minha Empresa Ltda"));
+    EXPECT_EQ(t.Ed_Data->text(), u("10/03/2008"));
+    EXPECT_EQ(botoes(t), "010010101");
+
+    // Segunda gravação muda o mesmo registro.
+    clicar(t.ToolBar1->botao(B::Alterar));
+    t.Ed_Razsoc->setText(u("Outra Razão"));
+    clicar(t.ToolBar1->botao(B::Gravar));
+    EXPECT_EQ(contar(u("tbempresa")), 1);
+    EXPECT_EQ(t.Ed_Razsoc->text(), u("Outra Razão"));
+    EXPECT_EQ(t.Ed_Site->text(), u("www.Minha.com.br"));
+
+    // Reativar a tela no meio de uma edição não troca o que foi digitado.
+    clicar(t.ToolBar1->botao(B::Alterar));
+    t.Ed_Razsoc->setText(u("Digitando"));
+    t.exibir();
+    EXPECT_EQ(t.Ed_Razsoc->text(), u("Digitando"));
+    clicar(t.ToolBar1->botao(B::Cancelar));
+    EXPECT_EQ(t.Ed_Razsoc->text(), u("Outra Razão"));
+
+    // Excluída, Novo volta.
+    respostas.enqueue(msg::Resposta::Sim);
+    clicar(t.ToolBar1->botao(B::Excluir));
+    EXPECT_EQ(mensagens.last(), u("Deseja excluir este item?"));
+    EXPECT_EQ(contar(u("tbempresa")), 0);
+    t.exibir();
+    EXPECT_EQ(botoes(t), "100010101");
+}
+
+TEST_F(Empresa, RegistroSemRazaoSocialGuardadoEAlteradoNaoDuplicado)
+{
+    incluir(u("tbempresa"), {{u("RAZAOSOCIAL"), QString(QLatin1String(""))}, {u("NOMEFAN"), u("Antiga")}});
+    TTarvelisco00Emp_0 t;
+    mostrar(&t);
+    t.exibir();
+    EXPECT_TRUE(t.ToolBar1->botao(B::Novo)->isEnabled());
+    clicar(t.ToolBar1->botao(B::Novo));
+    t.Ed_Razsoc->setText(u("Agora Tem Nome"));
+    clicar(t.ToolBar1->botao(B::Gravar));
+    EXPECT_EQ(contar(u("tbempresa")), 1);
+    EXPECT_EQ(t.Ed_Razsoc->text(), u("Agora Tem Nome"));
+}
+
+TEST_F(Empresa, RegistroTravadoPorOutroUsuario)
+{
+    incluir(u("tbempresa"), {{u("RAZAOSOCIAL"), u("Empresa")}});
+    TTarvelisco00Emp_0 t;
+    mostrar(&t);
+    t.exibir();
+    dados::Cursor outro(dm->banco(), u("tbempresa"));
+    outro.abrir();
+    ASSERT_TRUE(outro.editar());
+    clicar(t.ToolBar1->botao(B::Alterar));
+    EXPECT_EQ(mensagens, QStringList{u("Este registro está sendo alterado por outro usuário.")});
+    EXPECT_FALSE(t.emEdicao());
+    outro.cancelar();
+}
