@@ -86,8 +86,12 @@ TTarvelisco0014_041::TTarvelisco0014_041(QWidget *parent)
     Edimp_0->setObjectName(QStringLiteral("Edimp_0"));
     Edimp_1 = new QRadioButton(QStringLiteral("Matricial"), Edimp);
     Edimp_1->setObjectName(QStringLiteral("Edimp_1"));
+    // Do tamanho do texto: o clique só vale sobre a bolinha e a legenda.
+    for (QRadioButton *r : {Edimp_0, Edimp_1}) r->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     g->addWidget(Edimp_0);
+    g->addSpacing(40);
     g->addWidget(Edimp_1);
+    g->addStretch();
     m_grupo = new QButtonGroup(this);
     m_grupo->addButton(Edimp_0, 0);
     m_grupo->addButton(Edimp_1, 1);

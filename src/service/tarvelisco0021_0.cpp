@@ -155,7 +155,8 @@ void TTarvelisco0021_0::montar()
     Lbdata->setFont(fb);
 
     // Controles na ordem de tabulação da tela.
-    Edatend = edit("Edatend", 10);
+    // Campos nunca digitados ficam sem limite: setText cortaria o que vem da tabela.
+    Edatend = edit("Edatend", 0);
     Edcomanda = edit("Edcomanda", 10, false);
     Edcomanda->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edcomanda));
     Edcomanda->setMaximumWidth(110);
@@ -165,10 +166,11 @@ void TTarvelisco0021_0::montar()
     Eddata->setMaximumWidth(95);
     Edcodcli = edit("Edcodcli", 6);
     Edcodcli->setMaximumWidth(70);
-    Edcliente = edit("Edcliente", 80);
+    Edcliente = edit("Edcliente", 0);
     Btn_ConsCli = new QPushButton(QStringLiteral("C&onsultar"), this);
     Btn_ConsCli->setObjectName(QStringLiteral("Btn_ConsCli"));
-    Edend = edit("Edend", 50);
+    // O endereço do cliente tem 60 caracteres na tabela: com 50 ele sairia cortado.
+    Edend = edit("Edend", 60);
     Edbairro = edit("Edbairro", 30);
     Edcid = edit("Edcid", 30);
     Eduf = combo("Eduf", campos::Estados(), 2);
@@ -204,7 +206,7 @@ void TTarvelisco0021_0::montar()
     Lbtotval->hide();
     Edcodmot = edit("Edcodmot", 6);
     Edcodmot->setMaximumWidth(70);
-    Edmotoboy = edit("Edmotoboy", 60);
+    Edmotoboy = edit("Edmotoboy", 0);
     Btn_ConsMot = new QPushButton(QStringLiteral("Co&nsultar"), this);
     Btn_ConsMot->setObjectName(QStringLiteral("Btn_ConsMot"));
     Edvalmot = dinheiro("Edvalmot");
@@ -762,7 +764,7 @@ void TTarvelisco0021_0::abrirPesquisaMotoristas()
 
 void TTarvelisco0021_0::ajustarPagamento()
 {
-    habilitar(Edpag, Btn_Gravar->isEnabled() && Cbpag->currentText() != QLatin1String("À VISTA"));
+    habilitar(Edpag, Btn_Gravar->isEnabled() && Cbpag->currentText() != QStringLiteral("À VISTA"));
 }
 
 // ---------------------------------------------------------------- teclas

@@ -9,6 +9,7 @@
 #include "telas.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ TTarvelisco0021_5::TTarvelisco0021_5(QWidget *parent) : saida::TDialogoImpressao
     Ed1->setObjectName(QStringLiteral("Ed1"));
     Ed_Bar = new QCheckBox(QStringLiteral("Código de Barras (Somente para Impressão Jato de Tinta)"), this);
     Ed_Bar->setObjectName(QStringLiteral("Ed_Bar"));
+    // Botões do tamanho da legenda: o clique só vale sobre ela.
+    for (QAbstractButton *b : Edtip->findChildren<QAbstractButton *>()) b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *vias = new QHBoxLayout;
     vias->addWidget(Ed2);
     vias->addWidget(Ed1);
