@@ -2,6 +2,7 @@
 
 #include "campomascara.h"
 #include "campos.h"
+#include "datamodule.h"
 #include "mensagens.h"
 #include "numerofiscal.h"
 #include "relogio.h"
@@ -219,6 +220,8 @@ void TTarvelisco00Emp_0::Btn_GravarClick()
     m_cursor->definirTexto(QStringLiteral("DATA"), relogio::hojeTexto());
     m_cursor->gravar();
     m_cursor->fechar();
+    // Quem lê pelos cursores compartilhados vê a mudança já.
+    TDataModule1::instancia()->atualizarTodos();
     ModoConsulta();
     LimparCampos();
     CarregarEmpresa();
@@ -243,6 +246,7 @@ void TTarvelisco00Emp_0::Btn_ExcluirClick()
     abrirCursor();
     if (m_cursor->temRegistro()) m_cursor->excluir();
     m_cursor->fechar();
+    TDataModule1::instancia()->atualizarTodos();
     LimparCampos();
     ModoConsulta();
 }

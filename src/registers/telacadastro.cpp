@@ -531,6 +531,8 @@ void TelaCadastro::Btn_GravarClick()
     m_cursor->definirTexto(QStringLiteral("DATA"), relogio::hojeTexto());
     m_cursor->gravar();
     m_cursor->fechar();
+    // Quem lê pelos cursores compartilhados vê a mudança já.
+    TDataModule1::instancia()->atualizarTodos();
     ModoConsulta();
     LimparCampos();
 }
@@ -560,6 +562,7 @@ void TelaCadastro::Btn_ExcluirClick()
     // que outro já tivesse excluído.
     if (m_cursor->localizarChave({cod})) m_cursor->excluir();
     m_cursor->fechar();
+    TDataModule1::instancia()->atualizarTodos();
     LimparCampos();
 }
 

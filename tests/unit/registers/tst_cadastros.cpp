@@ -4,6 +4,7 @@
 #include "apoio.h"
 #include "barraferramentas.h"
 #include "campomascara.h"
+#include "dialogoimpressao.h"
 #include "pesquisa.h"
 #include "pesquisacadastros.h"
 #include "pesquisarotas.h"
@@ -349,4 +350,23 @@ TEST_F(Empresa, RegistroTravadoPorOutroUsuario)
     EXPECT_EQ(mensagens, QStringList{u("Este registro está sendo alterado por outro usuário.")});
     EXPECT_FALSE(t.emEdicao());
     outro.cancelar();
+}
+
+// "&Imprimir" mostra o diálogo de impressão do cadastro, sem esperar.
+TEST_F(Cadastros, ImprimirMostraODialogoDaListagem)
+{
+    TTarvelisco0011_0 c;
+    TTarvelisco0012_0 m;
+    TTarvelisco0013_0 d;
+    const std::pair<TelaCadastro *, saida::Cadastro> casos[] = {
+        {&c, saida::Cadastro::Clientes}, {&m, saida::Cadastro::Motociclistas}, {&d, saida::Cadastro::Despesas}};
+    for (const auto &caso : casos) {
+        mostrar(caso.first);
+        saida::TDialogoCadastro *dlg = saida::dialogoCadastro(caso.second);
+        dlg->hide();
+        clicar(caso.first->ToolBar1->botao(B::Imprimir));
+        EXPECT_TRUE(dlg->isVisible()) << caso.first->objectName().toStdString();
+        EXPECT_FALSE(dlg->isModal());
+        dlg->hide();
+    }
 }
