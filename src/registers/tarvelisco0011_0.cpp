@@ -198,6 +198,18 @@ void TTarvelisco0011_0::Ed_CnpjExit()
     numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf);
 }
 
+bool TTarvelisco0011_0::prepararGravacao()
+{
+    if (!TelaCadastro::prepararGravacao()) return false;
+    // Clicar na barra não tira o foco do CNPJ, então a saída dele pode não
+    // ter rodado: sem isto um número inválido ou de outro cliente entraria.
+    // Se a conferência trocou o que está na tela, o usuário revê antes.
+    const QString codigo = Ed_Codcli->text();
+    const QString numero = Ed_Cnpj->text();
+    Ed_CnpjExit();
+    return Ed_Codcli->text() == codigo && Ed_Cnpj->text() == numero;
+}
+
 void TTarvelisco0011_0::CopiarEndereco()
 {
     copiarControles({{Ed_End1, Ed_End2},

@@ -39,6 +39,7 @@ protected:
     QWidget *focoAlterar() const override;
     void aoNovo() override;
     QWidget *campoNome() const override;
+    bool prepararGravacao() override;
     void Btn_ImprimirClick() override;
     pesquisa::DialogoPesquisa *criarPesquisa() override;
 };

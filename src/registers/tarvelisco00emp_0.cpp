@@ -150,6 +150,9 @@ void TTarvelisco00Emp_0::aoLimpar()
     Ed_Cnpj->clear();
 }
 
+// A saída do CNPJ pode não ter rodado (a barra não toma o foco).
+bool TTarvelisco00Emp_0::prepararGravacao() { return numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf); }
+
 void TTarvelisco00Emp_0::ModoConsulta()
 {
     TelaCadastro::ModoConsulta();

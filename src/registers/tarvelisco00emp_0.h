@@ -45,4 +45,5 @@ protected:
     void aoLimpar() override;
     QWidget *focoNovo() const override;
     QWidget *campoNome() const override;
+    bool prepararGravacao() override;
 };
