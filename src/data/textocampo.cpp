@@ -13,7 +13,8 @@ QString semBrancosDireita(const QString &t)
 {
     int fim = t.size();
     while (fim > 0 && t.at(fim - 1) == QLatin1Char(' ')) --fim;
-    return t.left(fim);
+    // Nunca um QString nulo: iria ao banco como NULL numa coluna NOT NULL.
+    return fim == 0 ? QString(QLatin1String("")) : t.left(fim);
 }
 
 bool mascaraDataVazia(const QString &t)
@@ -81,7 +82,8 @@ QVariant textoParaBanco(TipoCampo tipo, const QString &texto, QString *erro)
             if (erro) *erro = QStringLiteral("'%1' não é um valor válido.").arg(texto);
             return {};
         }
-        return t;  // guardado como escrito: "1234,50" volta "1234,50"
+        // Guardado como escrito: "1234,50" volta "1234,50".
+        return t.isEmpty() ? QString(QLatin1String("")) : t;
     }
     case TipoCampo::Numero: {
         const QString t = texto.trimmed();

@@ -92,6 +92,19 @@ TEST_F(BancoTemporario, NomeDeCampoSemDiferenciarMaiusculas)
     EXPECT_THROW(c.texto(QStringLiteral("NAOEXISTE")), dados::ErroDados);
 }
 
+TEST_F(BancoTemporario, TextoNuloGravaComoVazio)
+{
+    dados::Cursor c(*banco, T("tbclientes"));
+    c.abrir();
+    c.inserir();
+    c.definirTexto(T("CODCLI"), T("000001"));
+    for (const char *campo : {"RAZAOSOCIAL", "VALOR", "DATA", "PACOTE1"})
+        if (c.def().campo(T(campo))) c.definirTexto(T(campo), QString());
+    c.gravar();
+    EXPECT_EQ(c.texto(T("RAZAOSOCIAL")), T(""));
+    EXPECT_EQ(c.texto(T("VALOR")), T(""));
+}
+
 TEST_F(BancoTemporario, DataInvalidaNaoMudaORegistro)
 {
     incluir(QStringLiteral("tbclientes"),
