@@ -949,7 +949,9 @@ void TTarvelisco0021_0::Btn_GravarClick()
         } else {
             o.inserir();
         }
-        for (const auto &c : campos) o.definirTexto(QLatin1String(c.first), c.second);
+        // Texto nulo (sem login, campo nunca preenchido) grava vazio, não NULL.
+        for (const auto &c : campos)
+            o.definirTexto(QLatin1String(c.first), c.second.isNull() ? QStringLiteral("") : c.second);
         o.gravar();  // uma gravação durável por ordem
     } catch (const dados::ErroDados &e) {
         // Texto que a tabela recusa (data impossível): nada gravado, a tela fica como está.
