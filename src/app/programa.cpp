@@ -66,7 +66,9 @@ bool Programa::iniciar()
         QApplication::processEvents();
     }
     if (m_opcoes.instanciaUnica) {
-        const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        const QString pasta = m_opcoes.pastaTrava.isEmpty()
+                                  ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                  : m_opcoes.pastaTrava;
         m_trava = std::make_unique<QLockFile>(QDir(pasta.isEmpty() ? QDir::tempPath() : pasta)
                                                   .filePath(QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock")));
         m_trava->setStaleLockTime(0);

@@ -12,6 +12,7 @@ struct OpcoesPrograma {
     QString pastaDados;          // vazio: a do alias TarveliscoXP
     bool instanciaUnica = true;  // os roteiros rodam vários programas ao mesmo tempo
     bool abertura = true;        // janela de abertura
+    QString pastaTrava;          // onde fica a trava de instância única; vazio = pasta de execução do usuário
 };
 
 // Monta o programa inteiro: uma só instância, abertura, módulo de dados,

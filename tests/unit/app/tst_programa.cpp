@@ -62,11 +62,11 @@ TEST(Programa, FormatoCertoHabilitaOMenu)
 
 TEST(Programa, SegundaCopiaSoMostraOAviso)
 {
-    QTemporaryDir d1, d2;
+    QTemporaryDir d1, d2, trava;
     Caixas caixas;
-    Programa primeira(OpcoesPrograma{d1.path(), true, false});
+    Programa primeira(OpcoesPrograma{d1.path(), true, false, trava.path()});
     ASSERT_TRUE(primeira.iniciar());
-    Programa segunda(OpcoesPrograma{d2.path(), true, false});
+    Programa segunda(OpcoesPrograma{d2.path(), true, false, trava.path()});
     EXPECT_FALSE(segunda.iniciar());
     ASSERT_EQ(caixas.vistas.size(), 1);
     EXPECT_EQ(caixas.vistas[0].texto, T("O sistema já foi inicializado!"));

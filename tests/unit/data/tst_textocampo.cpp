@@ -94,15 +94,15 @@ TEST_F(BancoTemporario, NomeDeCampoSemDiferenciarMaiusculas)
 
 TEST_F(BancoTemporario, TextoNuloGravaComoVazio)
 {
-    dados::Cursor c(*banco, T("tbclientes"));
+    dados::Cursor c(*banco, QStringLiteral("tbclientes"));
     c.abrir();
     c.inserir();
-    c.definirTexto(T("CODCLI"), T("000001"));
+    c.definirTexto(QStringLiteral("CODCLI"), QStringLiteral("000001"));
     for (const char *campo : {"RAZAOSOCIAL", "VALOR", "DATA", "PACOTE1"})
-        if (c.def().campo(T(campo))) c.definirTexto(T(campo), QString());
+        if (c.def().campo(QString::fromLatin1(campo))) c.definirTexto(QString::fromLatin1(campo), QString());
     c.gravar();
-    EXPECT_EQ(c.texto(T("RAZAOSOCIAL")), T(""));
-    EXPECT_EQ(c.texto(T("VALOR")), T(""));
+    EXPECT_EQ(c.texto(QStringLiteral("RAZAOSOCIAL")), QStringLiteral(""));
+    EXPECT_EQ(c.texto(QStringLiteral("VALOR")), QStringLiteral(""));
 }
 
 TEST_F(BancoTemporario, DataInvalidaNaoMudaORegistro)
