@@ -298,6 +298,12 @@ bool Executor::rodar(const Passo &p)
         u.gravar();
         return true;
     }
+    if (cmd == QLatin1String("foto")) {  // para o desenvolvedor olhar a tela: foto TELA ARQUIVO.png
+        if (!exigir(2)) return false;
+        QWidget *w = widget(a[0]);
+        if (!w) return falha(QStringLiteral("tela %1").arg(a[0]), QStringLiteral("não existe"));
+        return w->grab().save(caminho(a[1])) || falha(QStringLiteral("foto gravada"), caminho(a[1]));
+    }
     return falha(QStringLiteral("um passo conhecido"), cmd);
 }
 
