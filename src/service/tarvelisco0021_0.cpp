@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,6 +58,17 @@ QString moeda(const QString &t)
     QString erro;
     return servico::LerValor(t.trimmed(), &v, &erro) ? servico::FormatarMoeda(v) : t;
 }
+
+// Largura que cabe a amostra na fonte em negrito (o campo desabilitado fica
+// negrito), mais a moldura e as margens do texto; extra para a seta do combo.
+int larguraPara(const QWidget *w, const QString &amostra, int extra = 0)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(amostra) + 14 + extra;
+}
+
+void larguraFixa(QWidget *w, const QString &amostra, int extra = 0) { w->setFixedWidth(larguraPara(w, amostra, extra)); }
 
 QString completarZeros(const QString &t, int n) { return t.rightJustified(n, QLatin1Char('0')); }
 
@@ -130,7 +142,7 @@ void TTarvelisco0021_0::montar()
     auto dinheiro = [&](const char *nome) {
         QLineEdit *e = edit(nome, 6, false);
         e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(80);
+        larguraFixa(e, QStringLiteral("9999,99"));
         campos::FiltrarTeclaValor(e);
         return e;
     };
@@ -159,13 +171,13 @@ void TTarvelisco0021_0::montar()
     Edatend = edit("Edatend", 0);
     Edcomanda = edit("Edcomanda", 10, false);
     Edcomanda->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edcomanda));
-    Edcomanda->setMaximumWidth(110);
+    larguraFixa(Edcomanda, QStringLiteral("0000000000"));
     Rbord = caixa("Rbord");
     Rbord->setToolTip(QStringLiteral("Digitar o número da ordem"));
     Eddata = mascara("Eddata", QStringLiteral("!99/99/9999;1;_"));
-    Eddata->setMaximumWidth(95);
+    larguraFixa(Eddata, QStringLiteral("00/00/0000"));
     Edcodcli = edit("Edcodcli", 6);
-    Edcodcli->setMaximumWidth(70);
+    larguraFixa(Edcodcli, QStringLiteral("000000"));
     Edcliente = edit("Edcliente", 0);
     Btn_ConsCli = new QPushButton(QStringLiteral("C&onsultar"), this);
     Btn_ConsCli->setObjectName(QStringLiteral("Btn_ConsCli"));
@@ -174,11 +186,11 @@ void TTarvelisco0021_0::montar()
     Edbairro = edit("Edbairro", 30);
     Edcid = edit("Edcid", 30);
     Eduf = combo("Eduf", campos::Estados(), 2);
-    Eduf->setMaximumWidth(60);
+    larguraFixa(Eduf, QStringLiteral("MM"), 28);
     Edcep = mascara("Edcep", QStringLiteral("99999-999;1;_"));
-    Edcep->setMaximumWidth(85);
+    larguraFixa(Edcep, QStringLiteral("00000-000"));
     Edddd = edit("Edddd", 3);
-    Edddd->setMaximumWidth(45);
+    larguraFixa(Edddd, QStringLiteral("000"));
     Edfone1 = edit("Edfone1", 10);
     Edlinha1 = combo("Edlinha1", campos::TiposTelefone(), 10);
     Edfone2 = edit("Edfone2", 10);
@@ -193,19 +205,20 @@ void TTarvelisco0021_0::montar()
     Rbhora2->setObjectName(QStringLiteral("Rbhora2"));
     Edhora3 = mascara("Edhora3", QStringLiteral("!99:99;1;_"));
     Edhora4 = mascara("Edhora4", QStringLiteral("!99:99;1;_"));
-    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) h->setMaximumWidth(60);
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) larguraFixa(h, QStringLiteral("00:00"));
     Edvalor = dinheiro("Edvalor");
     Rbvalor = caixa("Rbvalor", QStringLiteral("Valor fixo"));
     Edseguro = dinheiro("Edseguro");
     Edtaxap = dinheiro("Edtaxap");
     Edporc = dinheiro("Edporc");
-    Edporc->setMaximumWidth(50);
+    larguraFixa(Edporc, QStringLiteral("999,99"));
     Edtotval = dinheiro("Edtotval");
+    larguraFixa(Edtotval, QStringLiteral("99999,99"));
     Lbtotval = new QLabel(this);
     Lbtotval->setObjectName(QStringLiteral("Lbtotval"));
     Lbtotval->hide();
     Edcodmot = edit("Edcodmot", 6);
-    Edcodmot->setMaximumWidth(70);
+    larguraFixa(Edcodmot, QStringLiteral("000000"));
     Edmotoboy = edit("Edmotoboy", 0);
     Btn_ConsMot = new QPushButton(QStringLiteral("Co&nsultar"), this);
     Btn_ConsMot->setObjectName(QStringLiteral("Btn_ConsMot"));
@@ -214,14 +227,14 @@ void TTarvelisco0021_0::montar()
     Edmar = edit("Edmar", 20);
     Edmod = edit("Edmod", 20);
     Edano = mascara("Edano", QStringLiteral("!9999/9999;1;_"));
-    Edano->setMaximumWidth(85);
+    larguraFixa(Edano, QStringLiteral("0000/0000"));
     Edplac = mascara("Edplac", QStringLiteral(">LLL-9999;1;_"));
-    Edplac->setMaximumWidth(85);
+    larguraFixa(Edplac, QStringLiteral("MMM-0000"));
     Edveiculo = edit("Edveiculo", 40);
     Edplaca = edit("Edplaca", 10);
-    Edplaca->setMaximumWidth(110);
+    larguraFixa(Edplaca, QStringLiteral("MMMMMMMMMM"));
     Cbpag = combo("Cbpag", {QStringLiteral("À VISTA"), QStringLiteral("FATURADO")}, 8);
-    Cbpag->setMinimumWidth(110);
+    Cbpag->setMinimumWidth(larguraPara(Cbpag, QStringLiteral("FATURADO"), 28));
     Edpag = edit("Edpag", 10);
     Edobs = new QTextEdit(this);
     Edobs->setObjectName(QStringLiteral("Edobs"));
@@ -271,9 +284,10 @@ void TTarvelisco0021_0::montar()
     {
         l0(QStringLiteral("Atendente :"));
         auto *h = new QHBoxLayout;
-        Edatend->setMaximumWidth(130);
-        h->addWidget(Edatend);
-        h->addStretch();
+        // O atendente é o nome do usuário, mais longo que os 10 digitáveis.
+        Edatend->setMinimumWidth(larguraPara(Edatend, QStringLiteral("TARVELISCO QUORVANE")));
+        h->addWidget(Edatend, 1);
+        h->addSpacing(16);
         h->addLayout(par(QStringLiteral("Ordem de Serviço  Nº.  :"), Edcomanda));
         h->addWidget(Rbord);
         h->addSpacing(16);
