@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kMascaraCep = QStringLiteral("99999-999;1;_");
 const QString kMascaraFone = QStringLiteral("9999-9999;1;_");
 
 TelaCadastro::Config configuracao()
@@ -51,56 +50,21 @@ TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     Ed_Nomefan = texto("Ed_Nomefan", QStringLiteral("NOMEFAN"), 80);
     Ed_Email = email("Ed_Email", QStringLiteral("EMAIL"), 40);
 
-    // Os dois blocos de endereço têm os mesmos controles com sufixo 1 e 2.
-    struct Bloco {
-        QLineEdit **end, **bairro, **cid, **ddd, **contato;
-        CampoMascara **cep, **tel1, **tel2;
-        QComboBox **est, **tipo1, **tipo2;
-    };
-    const Bloco blocos[2] = {
-        {&Ed_End1, &Ed_Bairro1, &Ed_Cid1, &Ed_Ddd1, &Ed_Contato1, &Ed_Cep1, &Ed_Tel1_1, &Ed_Tel1_2, &Cb_Est1,
-         &Cb_Tipofone1_1, &Cb_Tipofone1_2},
-        {&Ed_End2, &Ed_Bairro2, &Ed_Cid2, &Ed_Ddd2, &Ed_Contato2, &Ed_Cep2, &Ed_Tel2_1, &Ed_Tel2_2, &Cb_Est2,
-         &Cb_Tipofone2_1, &Cb_Tipofone2_2},
-    };
-    const QString titulos[2] = {QStringLiteral("    Endereço de Administrativo :     "),
-                                QStringLiteral("    Endereço para Faturamento :     ")};
-    QGroupBox *caixas[2];
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray s = QByteArray::number(i + 1);
-        const Bloco &b = blocos[i];
-        auto nome = [&](const char *base) { return QByteArray(base) + s; };
-        auto campo = [&](const char *base) { return QString::fromLatin1(QByteArray(base) + s); };
-        *b.end = texto(nome("Ed_End").constData(), campo("ENDERECO"), 60);
-        *b.bairro = texto(nome("Ed_Bairro").constData(), campo("BAIRRO"), 30);
-        *b.cep = mascara(nome("Ed_Cep").constData(), campo("CEP"), kMascaraCep);
-        *b.cid = texto(nome("Ed_Cid").constData(), campo("CIDADE"), 30);
-        *b.est = lista(nome("Cb_Est").constData(), campo("UF"), campos::Estados(), true, true);
-        *b.ddd = texto(nome("Ed_Ddd").constData(), campo("DDD"), 3);
-        *b.tel1 = mascara((nome("Ed_Tel") + "_1").constData(), campo("TELEFONE") + QStringLiteral("_1"), kMascaraFone);
-        *b.tipo1 = lista((nome("Cb_Tipofone") + "_1").constData(), campo("TIPOTEL") + QStringLiteral("_1"),
-                         campos::TiposTelefone());
-        *b.tel2 = mascara((nome("Ed_Tel") + "_2").constData(), campo("TELEFONE") + QStringLiteral("_2"), kMascaraFone);
-        *b.tipo2 = lista((nome("Cb_Tipofone") + "_2").constData(), campo("TIPOTEL") + QStringLiteral("_2"),
-                         campos::TiposTelefone());
-        *b.contato = texto(nome("Ed_Contato").constData(), campo("CONTATO"), 80);
-        largura(*b.cep, 9);
-        largura(*b.est, 2);
-        largura(*b.ddd, 3);
-        largura(*b.tel1, 9);
-        largura(*b.tel2, 9);
-        largura(*b.tipo1, 7);
-        largura(*b.tipo2, 7);
-
-        QGridLayout *g;
-        caixas[i] = grupo(titulos[i], &g);
-        linha(g, 0, {{QStringLiteral("Endereço :"), *b.end, 3}, {QStringLiteral("Bairro :"), *b.bairro, 2}});
-        linha(g, 1, {{QStringLiteral("CEP :"), *b.cep}, {QStringLiteral("Cidade :"), *b.cid, 1},
-                     {QStringLiteral("UF :"), *b.est}});
-        linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *b.ddd}, {QString(), *b.tel1}, {QString(), *b.tipo1},
-                     {QStringLiteral("Telefone 2 :"), *b.tel2}, {QString(), *b.tipo2}});
-        linha(g, 3, {{QStringLiteral("Contato :"), *b.contato, 1}});
-    }
+    FormatoEndereco formato;
+    formato.rotuloEndereco = QStringLiteral("Endereço :");
+    formato.rotuloUf = QStringLiteral("UF :");
+    formato.rotuloContato = QStringLiteral("Contato :");
+    formato.mascaraFone = kMascaraFone;
+    formato.titulo = QStringLiteral("    Endereço de Administrativo :     ");
+    const BlocoEndereco adm = endereco<CampoMascara>(
+        1, formato,
+        {&Ed_End1, &Ed_Bairro1, &Ed_Cep1, &Ed_Cid1, &Cb_Est1, &Ed_Ddd1,
+         &Ed_Tel1_1, &Cb_Tipofone1_1, &Ed_Tel1_2, &Cb_Tipofone1_2, &Ed_Contato1});
+    formato.titulo = QStringLiteral("    Endereço para Faturamento :     ");
+    const BlocoEndereco fat = endereco<CampoMascara>(
+        2, formato,
+        {&Ed_End2, &Ed_Bairro2, &Ed_Cep2, &Ed_Cid2, &Cb_Est2, &Ed_Ddd2,
+         &Ed_Tel2_1, &Cb_Tipofone2_1, &Ed_Tel2_2, &Cb_Tipofone2_2, &Ed_Contato2});
 
     Ed_Banco = texto("Ed_Banco", QStringLiteral("BANCO"), 20);
     Ed_Agencia = texto("Ed_Agencia", QStringLiteral("AGENCIA"), 10);
@@ -130,8 +94,8 @@ TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     linha(ident, 1, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
     linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 3}, {QStringLiteral("e-mail :"), Ed_Email, 2}});
     corpo()->addLayout(ident);
-    corpo()->addWidget(caixas[0]);
-    corpo()->addWidget(caixas[1]);
+    corpo()->addWidget(adm.caixa);
+    corpo()->addWidget(fat.caixa);
 
     QGridLayout *gb;
     QGroupBox *banco = grupo(QStringLiteral("    Informações Bancárias :    "), &gb);
@@ -149,12 +113,9 @@ TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     campos::aoSair(Ed_Cnpj, [this] { Ed_CnpjExit(); });
     campos::EnterComoTab(Ed_Contato1, [this] { CopiarEndereco(); });
 
-    concluirMontagem({Rb_Cnpj,    Rb_Cpf,         Ed_Cnpj,        Ed_Razsoc,   Ed_Inscest,     Ed_Nomefan,
-                      Ed_Email,   Ed_End1,        Ed_Bairro1,     Ed_Cep1,     Ed_Cid1,        Cb_Est1,
-                      Ed_Ddd1,    Ed_Tel1_1,      Cb_Tipofone1_1, Ed_Tel1_2,   Cb_Tipofone1_2, Ed_Contato1,
-                      Ed_End2,    Ed_Bairro2,     Ed_Cep2,        Ed_Cid2,     Cb_Est2,        Ed_Ddd2,
-                      Ed_Tel2_1,  Cb_Tipofone2_1, Ed_Tel2_2,      Cb_Tipofone2_2, Ed_Contato2, Ed_Banco,
-                      Ed_Agencia, Ed_CCor,        Cb_Situacli,    Ed_Valor});
+    concluirMontagem(QList<QWidget *>{Rb_Cnpj, Rb_Cpf, Ed_Cnpj, Ed_Razsoc, Ed_Inscest, Ed_Nomefan, Ed_Email}
+                     + adm.controles + fat.controles
+                     + QList<QWidget *>{Ed_Banco, Ed_Agencia, Ed_CCor, Cb_Situacli, Ed_Valor});
     resize(sizeHint().expandedTo(QSize(860, 0)));
 }
 
@@ -210,20 +171,7 @@ bool TTarvelisco0011_0::prepararGravacao()
     return Ed_Codcli->text() == codigo && Ed_Cnpj->text() == numero;
 }
 
-void TTarvelisco0011_0::CopiarEndereco()
-{
-    copiarControles({{Ed_End1, Ed_End2},
-                     {Ed_Bairro1, Ed_Bairro2},
-                     {Ed_Cep1, Ed_Cep2},
-                     {Ed_Cid1, Ed_Cid2},
-                     {Cb_Est1, Cb_Est2},
-                     {Ed_Ddd1, Ed_Ddd2},
-                     {Ed_Tel1_1, Ed_Tel2_1},
-                     {Cb_Tipofone1_1, Cb_Tipofone2_1},
-                     {Ed_Tel1_2, Ed_Tel2_2},
-                     {Cb_Tipofone1_2, Cb_Tipofone2_2},
-                     {Ed_Contato1, Ed_Contato2}});
-}
+void TTarvelisco0011_0::CopiarEndereco() { copiarEndereco(1, 2); }
 
 void TTarvelisco0011_0::Btn_ImprimirClick() { saida::mostrarDialogoCadastro(saida::Cadastro::Clientes, this); }
 

@@ -5,7 +5,6 @@
 #include "datamodule.h"
 #include "mensagens.h"
 #include "numerofiscal.h"
-#include "relogio.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,54 +43,23 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     Ed_Site = texto("Ed_Site", QStringLiteral("SITE"), 40, false);
     Ed_Email = texto("Ed_Email", QStringLiteral("EMAIL"), 40, false);
 
-    struct Bloco {
-        QLineEdit **end, **bairro, **cid, **ddd, **tel1, **tel2, **contato;
-        CampoMascara **cep;
-        QComboBox **est, **tipo1, **tipo2;
-    };
-    const Bloco blocos[2] = {
-        {&Ed_End1, &Ed_Bairro1, &Ed_Cid1, &Ed_Ddd1, &Ed_Tel1_1, &Ed_Tel1_2, &Ed_Contato1, &Ed_Cep1, &Cb_Est1,
-         &Cb_Tipofone1_1, &Cb_Tipofone1_2},
-        {&Ed_End2, &Ed_Bairro2, &Ed_Cid2, &Ed_Ddd2, &Ed_Tel2_1, &Ed_Tel2_2, &Ed_Contato2, &Ed_Cep2, &Cb_Est2,
-         &Cb_Tipofone2_1, &Cb_Tipofone2_2},
-    };
-    const QString titulos[2] = {QStringLiteral("Endereço Administrativo :"), QStringLiteral("Endereço de Logística :")};
-    QGroupBox *caixas[2];
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray s = QByteArray::number(i + 1);
-        const Bloco &b = blocos[i];
-        auto nome = [&](const char *base) { return QByteArray(base) + s; };
-        auto campo = [&](const char *base) { return QString::fromLatin1(QByteArray(base) + s); };
-        *b.end = texto(nome("Ed_End").constData(), campo("ENDERECO"), 50, false);
-        *b.bairro = texto(nome("Ed_Bairro").constData(), campo("BAIRRO"), 30, false);
-        *b.cep = mascara(nome("Ed_Cep").constData(), campo("CEP"), QStringLiteral("99999-999;1;_"));
-        *b.cid = texto(nome("Ed_Cid").constData(), campo("CIDADE"), 30, false);
-        *b.est = lista(nome("Cb_Est").constData(), campo("UF"), campos::Estados(), true, true);
-        *b.ddd = texto(nome("Ed_Ddd").constData(), campo("DDD"), 3, false);
-        *b.tel1 = texto((nome("Ed_Tel") + "_1").constData(), campo("TELEFONE") + QStringLiteral("_1"), 10, false);
-        *b.tipo1 = lista((nome("Cb_Tipofone") + "_1").constData(), campo("TIPOTEL") + QStringLiteral("_1"),
-                         campos::TiposTelefone());
-        *b.tel2 = texto((nome("Ed_Tel") + "_2").constData(), campo("TELEFONE") + QStringLiteral("_2"), 10, false);
-        *b.tipo2 = lista((nome("Cb_Tipofone") + "_2").constData(), campo("TIPOTEL") + QStringLiteral("_2"),
-                         campos::TiposTelefone());
-        *b.contato = texto(nome("Ed_Contato").constData(), campo("CONTATO"), 80, false);
-        largura(*b.cep, 9);
-        largura(*b.est, 2);
-        largura(*b.ddd, 3);
-        largura(*b.tel1, 10);
-        largura(*b.tel2, 10);
-        largura(*b.tipo1, 7);
-        largura(*b.tipo2, 7);
-
-        QGridLayout *g;
-        caixas[i] = grupo(titulos[i], &g);
-        linha(g, 0, {{QStringLiteral("Rua/Avenida :"), *b.end, 3}, {QStringLiteral("Bairro :"), *b.bairro, 2}});
-        linha(g, 1, {{QStringLiteral("CEP :"), *b.cep}, {QStringLiteral("Cidade :"), *b.cid, 1},
-                     {QStringLiteral("Estado :"), *b.est}});
-        linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *b.ddd}, {QString(), *b.tel1}, {QString(), *b.tipo1},
-                     {QStringLiteral("Telefone 2 :"), *b.tel2}, {QString(), *b.tipo2}});
-        linha(g, 3, {{QStringLiteral("Responsável :"), *b.contato, 1}});
-    }
+    FormatoEndereco formato;
+    formato.rotuloEndereco = QStringLiteral("Rua/Avenida :");
+    formato.rotuloUf = QStringLiteral("Estado :");
+    formato.rotuloContato = QStringLiteral("Responsável :");
+    formato.tamanhoEndereco = 50;
+    formato.maiusculas = false;
+    formato.tamanhoFone = 10;
+    formato.titulo = QStringLiteral("Endereço Administrativo :");
+    const BlocoEndereco adm = endereco<QLineEdit>(
+        1, formato,
+        {&Ed_End1, &Ed_Bairro1, &Ed_Cep1, &Ed_Cid1, &Cb_Est1, &Ed_Ddd1,
+         &Ed_Tel1_1, &Cb_Tipofone1_1, &Ed_Tel1_2, &Cb_Tipofone1_2, &Ed_Contato1});
+    formato.titulo = QStringLiteral("Endereço de Logística :");
+    const BlocoEndereco logistica = endereco<QLineEdit>(
+        2, formato,
+        {&Ed_End2, &Ed_Bairro2, &Ed_Cep2, &Ed_Cid2, &Cb_Est2, &Ed_Ddd2,
+         &Ed_Tel2_1, &Cb_Tipofone2_1, &Ed_Tel2_2, &Cb_Tipofone2_2, &Ed_Contato2});
 
     Ed_Banco = texto("Ed_Banco", QStringLiteral("BANCO"), 20, false);
     Ed_Agencia = texto("Ed_Agencia", QStringLiteral("AGENCIA"), 10, false);
@@ -115,8 +83,8 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 1}});
     linha(ident, 3, {{QStringLiteral("Site :"), Ed_Site, 1}, {QStringLiteral("e-mail :"), Ed_Email, 1}});
     corpo()->addLayout(ident);
-    corpo()->addWidget(caixas[0]);
-    corpo()->addWidget(caixas[1]);
+    corpo()->addWidget(adm.caixa);
+    corpo()->addWidget(logistica.caixa);
 
     QGridLayout *gb;
     QGroupBox *banco = grupo(QStringLiteral("Informações Bancárias"), &gb);
@@ -132,12 +100,8 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     campos::aoSair(Ed_Cnpj, [this] { numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf); });
     campos::EnterComoTab(Ed_Contato1, [this] { CopiarEndereco(); });
 
-    concluirMontagem({Ed_Razsoc,   Rb_Cnpj,        Rb_Cpf,      Ed_Cnpj,        Ed_Inscest, Ed_Nomefan,
-                      Ed_Site,     Ed_Email,       Ed_End1,     Ed_Bairro1,     Ed_Cep1,    Ed_Cid1,
-                      Cb_Est1,     Ed_Ddd1,        Ed_Tel1_1,   Cb_Tipofone1_1, Ed_Tel1_2,  Cb_Tipofone1_2,
-                      Ed_Contato1, Ed_End2,        Ed_Bairro2,  Ed_Cep2,        Ed_Cid2,    Cb_Est2,
-                      Ed_Ddd2,     Ed_Tel2_1,      Cb_Tipofone2_1, Ed_Tel2_2,   Cb_Tipofone2_2, Ed_Contato2,
-                      Ed_Banco,    Ed_Agencia,     Ed_CCor});
+    concluirMontagem(QList<QWidget *>{Ed_Razsoc, Rb_Cnpj, Rb_Cpf, Ed_Cnpj, Ed_Inscest, Ed_Nomefan, Ed_Site, Ed_Email}
+                     + adm.controles + logistica.controles + QList<QWidget *>{Ed_Banco, Ed_Agencia, Ed_CCor});
     resize(sizeHint().expandedTo(QSize(820, 0)));
 }
 
@@ -194,11 +158,7 @@ void TTarvelisco00Emp_0::Btn_AlterarClick()
         return;
     }
     abrirCursor();
-    if (m_cursor->temRegistro() && !m_cursor->editar()) {
-        m_cursor->fechar();
-        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
-        return;
-    }
+    if (m_cursor->temRegistro() && !travarRegistro()) return;
     ModoEdicao();
     HabilitarCampos();
     Ed_Razsoc->setFocus();
@@ -210,21 +170,7 @@ void TTarvelisco00Emp_0::Btn_GravarClick()
     abrirCursor();
     // Existindo um registro, é ele que muda (mesmo sem razão social): a
     // tabela guarda uma empresa só.
-    if (m_cursor->temRegistro()) {
-        if (!m_cursor->editar()) {
-            m_cursor->fechar();
-            msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
-            return;
-        }
-    } else {
-        m_cursor->inserir();
-    }
-    escreverRegistro(*m_cursor);
-    m_cursor->definirTexto(QStringLiteral("DATA"), relogio::hojeTexto());
-    m_cursor->gravar();
-    m_cursor->fechar();
-    // Quem lê pelos cursores compartilhados vê a mudança já.
-    TDataModule1::instancia()->atualizarTodos();
+    if (!gravarRegistro(m_cursor->temRegistro())) return;
     ModoConsulta();
     LimparCampos();
     CarregarEmpresa();
@@ -260,17 +206,4 @@ void TTarvelisco00Emp_0::Btn_RetornarClick()
     close();
 }
 
-void TTarvelisco00Emp_0::CopiarEndereco()
-{
-    copiarControles({{Ed_End1, Ed_End2},
-                     {Ed_Bairro1, Ed_Bairro2},
-                     {Ed_Cep1, Ed_Cep2},
-                     {Ed_Cid1, Ed_Cid2},
-                     {Cb_Est1, Cb_Est2},
-                     {Ed_Ddd1, Ed_Ddd2},
-                     {Ed_Tel1_1, Ed_Tel2_1},
-                     {Cb_Tipofone1_1, Cb_Tipofone2_1},
-                     {Ed_Tel1_2, Ed_Tel2_2},
-                     {Cb_Tipofone1_2, Cb_Tipofone2_2},
-                     {Ed_Contato1, Ed_Contato2}});
-}
+void TTarvelisco00Emp_0::CopiarEndereco() { copiarEndereco(1, 2); }

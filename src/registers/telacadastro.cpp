@@ -250,6 +250,61 @@ QGroupBox *TelaCadastro::grupo(const QString &titulo, QGridLayout **grade)
     return g;
 }
 
+void TelaCadastro::criarFone(CampoMascara **d, const QByteArray &nome, const QString &campo, const FormatoEndereco &f)
+{
+    *d = mascara(nome.constData(), campo, f.mascaraFone);
+}
+
+void TelaCadastro::criarFone(QLineEdit **d, const QByteArray &nome, const QString &campo, const FormatoEndereco &f)
+{
+    *d = texto(nome.constData(), campo, f.tamanhoFone, f.maiusculas);
+}
+
+template <class Fone>
+TelaCadastro::BlocoEndereco TelaCadastro::endereco(int n, const FormatoEndereco &f, const Endereco<Fone> &d)
+{
+    const QByteArray s = QByteArray::number(n);
+    auto nome = [&](const char *base) { return QByteArray(base) + s; };
+    auto campo = [&](const char *base) { return QString::fromLatin1(QByteArray(base) + s); };
+    *d.end = texto(nome("Ed_End").constData(), campo("ENDERECO"), f.tamanhoEndereco, f.maiusculas);
+    *d.bairro = texto(nome("Ed_Bairro").constData(), campo("BAIRRO"), 30, f.maiusculas);
+    *d.cep = mascara(nome("Ed_Cep").constData(), campo("CEP"), QStringLiteral("99999-999;1;_"));
+    *d.cid = texto(nome("Ed_Cid").constData(), campo("CIDADE"), 30, f.maiusculas);
+    *d.est = lista(nome("Cb_Est").constData(), campo("UF"), campos::Estados(), true, true);
+    *d.ddd = texto(nome("Ed_Ddd").constData(), campo("DDD"), 3, f.maiusculas);
+    criarFone(d.tel1, nome("Ed_Tel") + "_1", campo("TELEFONE") + QStringLiteral("_1"), f);
+    *d.tipo1 = lista((nome("Cb_Tipofone") + "_1").constData(), campo("TIPOTEL") + QStringLiteral("_1"),
+                     campos::TiposTelefone());
+    criarFone(d.tel2, nome("Ed_Tel") + "_2", campo("TELEFONE") + QStringLiteral("_2"), f);
+    *d.tipo2 = lista((nome("Cb_Tipofone") + "_2").constData(), campo("TIPOTEL") + QStringLiteral("_2"),
+                     campos::TiposTelefone());
+    *d.contato = texto(nome("Ed_Contato").constData(), campo("CONTATO"), 80, f.maiusculas);
+    largura(*d.cep, 9);
+    largura(*d.est, 2);
+    largura(*d.ddd, 3);
+    largura(*d.tel1, f.tamanhoFone);
+    largura(*d.tel2, f.tamanhoFone);
+    largura(*d.tipo1, 7);
+    largura(*d.tipo2, 7);
+
+    BlocoEndereco b;
+    QGridLayout *g;
+    b.caixa = grupo(f.titulo, &g);
+    linha(g, 0, {{f.rotuloEndereco, *d.end, 3}, {QStringLiteral("Bairro :"), *d.bairro, 2}});
+    linha(g, 1, {{QStringLiteral("CEP :"), *d.cep}, {QStringLiteral("Cidade :"), *d.cid, 1}, {f.rotuloUf, *d.est}});
+    linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *d.ddd}, {QString(), *d.tel1}, {QString(), *d.tipo1},
+                 {QStringLiteral("Telefone 2 :"), *d.tel2}, {QString(), *d.tipo2}});
+    linha(g, 3, {{f.rotuloContato, *d.contato, 1}});
+    b.controles = {*d.end, *d.bairro, *d.cep, *d.cid, *d.est, *d.ddd, *d.tel1, *d.tipo1, *d.tel2, *d.tipo2, *d.contato};
+    m_enderecos[n] = b.controles;
+    return b;
+}
+
+// Os dois tipos de telefone em uso: com máscara (clientes) e texto (empresa).
+template TelaCadastro::BlocoEndereco TelaCadastro::endereco(int, const FormatoEndereco &,
+                                                            const Endereco<CampoMascara> &);
+template TelaCadastro::BlocoEndereco TelaCadastro::endereco(int, const FormatoEndereco &, const Endereco<QLineEdit> &);
+
 void TelaCadastro::concluirMontagem(const QList<QWidget *> &ordemTab)
 {
     for (int i = 0; i + 1 < ordemTab.size(); ++i) QWidget::setTabOrder(ordemTab[i], ordemTab[i + 1]);
@@ -403,14 +458,16 @@ void TelaCadastro::escreverRegistro(dados::Cursor &c)
     }
 }
 
-void TelaCadastro::copiarControles(const QList<std::pair<QWidget *, QWidget *>> &pares)
+void TelaCadastro::copiarEndereco(int de, int para)
 {
-    for (const auto &p : pares) {
-        if (auto *destino = qobject_cast<QComboBox *>(p.second)) {
-            definirLista(destino, false);
-            destino->setEditText(static_cast<QComboBox *>(p.first)->currentText());
+    const QList<QWidget *> origem = m_enderecos.value(de);
+    const QList<QWidget *> destino = m_enderecos.value(para);
+    for (int i = 0; i < origem.size() && i < destino.size(); ++i) {
+        if (auto *lista = qobject_cast<QComboBox *>(destino[i])) {
+            definirLista(lista, false);
+            lista->setEditText(static_cast<QComboBox *>(origem[i])->currentText());
         } else {
-            static_cast<QLineEdit *>(p.second)->setText(static_cast<QLineEdit *>(p.first)->text());
+            static_cast<QLineEdit *>(destino[i])->setText(static_cast<QLineEdit *>(origem[i])->text());
         }
     }
 }
@@ -504,11 +561,7 @@ void TelaCadastro::Btn_AlterarClick()
     abrirCursor();
     // Pela chave exata: o "mais próximo" travaria outro registro se este
     // tivesse sido excluído; sem ele, a gravação inclui de novo.
-    if (m_cursor->localizarChave({cod}) && !m_cursor->editar()) {
-        m_cursor->fechar();
-        msg::aviso(avisoTravado());
-        return;
-    }
+    if (m_cursor->localizarChave({cod}) && !travarRegistro()) return;
     ModoEdicao();
     HabilitarCampos();
     focoAlterar()->setFocus();
@@ -518,12 +571,23 @@ void TelaCadastro::Btn_GravarClick()
 {
     if (!prepararGravacao() || !ValidarRegistro()) return;
     abrirCursor();
-    if (m_cursor->localizarChave({codigoAtual()})) {
-        if (!m_cursor->editar()) {
-            m_cursor->fechar();
-            msg::aviso(avisoTravado());
-            return;
-        }
+    if (!gravarRegistro(m_cursor->localizarChave({codigoAtual()}))) return;
+    ModoConsulta();
+    LimparCampos();
+}
+
+bool TelaCadastro::travarRegistro()
+{
+    if (m_cursor->editar()) return true;
+    m_cursor->fechar();
+    msg::aviso(avisoTravado());
+    return false;
+}
+
+bool TelaCadastro::gravarRegistro(bool existe)
+{
+    if (existe) {
+        if (!travarRegistro()) return false;
     } else {
         m_cursor->inserir();
     }
@@ -533,8 +597,7 @@ void TelaCadastro::Btn_GravarClick()
     m_cursor->fechar();
     // Quem lê pelos cursores compartilhados vê a mudança já.
     TDataModule1::instancia()->atualizarTodos();
-    ModoConsulta();
-    LimparCampos();
+    return true;
 }
 
 void TelaCadastro::Btn_CancelClick()

@@ -4,6 +4,8 @@
 #include "cursor.h"
 #include "tela.h"
 
+#include <QList>
+#include <QMap>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -139,6 +141,42 @@ protected:
     static void largura(QWidget *w, int caracteres);
     // Caixa de grupo com uma grade dentro.
     QGroupBox *grupo(const QString &titulo, QGridLayout **grade);
+
+    // Bloco de endereço de clientes e empresa: endereço, bairro, CEP, cidade,
+    // UF, DDD, dois telefones com o tipo e o contato, com o número do bloco
+    // nos nomes e nos campos (Ed_End1, TELEFONE2_1). As telas diferem só
+    // nestes detalhes.
+    struct FormatoEndereco {
+        QString titulo;
+        QString rotuloEndereco;  // "Endereço :"
+        QString rotuloUf;        // "UF :"
+        QString rotuloContato;   // "Contato :"
+        int tamanhoEndereco = 60;
+        bool maiusculas = true;
+        QString mascaraFone;     // telefone CampoMascara
+        int tamanhoFone = 9;     // largura; no telefone de texto, também o limite
+    };
+    // Onde guardar cada controle, na ordem de tabulação. Fone é CampoMascara
+    // (telefone com máscara) ou QLineEdit (texto livre).
+    template <class Fone>
+    struct Endereco {
+        QLineEdit **end, **bairro;
+        CampoMascara **cep;
+        QLineEdit **cid;
+        QComboBox **est;
+        QLineEdit **ddd;
+        Fone **tel1;
+        QComboBox **tipo1;
+        Fone **tel2;
+        QComboBox **tipo2;
+        QLineEdit **contato;
+    };
+    struct BlocoEndereco {
+        QGroupBox *caixa = nullptr;
+        QList<QWidget *> controles;  // na ordem de tabulação
+    };
+    template <class Fone>
+    BlocoEndereco endereco(int n, const FormatoEndereco &f, const Endereco<Fone> &d);
     QVBoxLayout *corpo() const { return m_corpo; }
 
     // Depois de montar: ordem de tabulação, Enter como Tab, estado inicial.
@@ -160,10 +198,16 @@ protected:
     virtual bool prepararGravacao();
     // Escreve os controles no registro em edição.
     virtual void escreverRegistro(dados::Cursor &c);
+    // Trava o registro corrente para edição; travado por outro usuário, fecha
+    // o cursor, avisa e devolve false.
+    bool travarRegistro();
+    // Grava os controles no registro corrente (existe) ou num novo, com a
+    // data de hoje, e avisa os cursores compartilhados; false se travado.
+    bool gravarRegistro(bool existe);
 
-    // Copia texto a texto (a cópia do endereço administrativo); as listas de
-    // destino passam a editáveis para aceitar qualquer texto.
-    static void copiarControles(const QList<std::pair<QWidget *, QWidget *>> &pares);
+    // Copia um bloco de endereço para outro (pelos números), texto a texto;
+    // as listas de destino passam a editáveis para aceitar qualquer texto.
+    void copiarEndereco(int de, int para);
 
     void abrirCursor();
     QString codigoAtual() const;
@@ -184,6 +228,9 @@ protected:
 
 private:
     static void negrito(QWidget *w, bool sim);
+    void criarFone(CampoMascara **d, const QByteArray &nome, const QString &campo, const FormatoEndereco &f);
+    void criarFone(QLineEdit **d, const QByteArray &nome, const QString &campo, const FormatoEndereco &f);
+    QMap<int, QList<QWidget *>> m_enderecos;
     QVBoxLayout *m_corpo = nullptr;
     bool m_editando = false;
 };
