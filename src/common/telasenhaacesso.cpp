@@ -8,44 +8,61 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace telapequena {
+
+Botoes botoes(QWidget *tela, const std::function<void()> &limpar, const std::function<void()> &confirmar,
+              const std::function<void()> &retornar)
+{
+    auto criar = [tela](const char *nome, const QString &texto, const QString &dica,
+                        const std::function<void()> &acao) {
+        auto *b = new QPushButton(texto, tela);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(dica);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QPushButton::clicked, tela, acao);
+        return b;
+    };
+    Botoes r;
+    r.limpar = criar("Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"), limpar);
+    r.confirmar = criar("Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"), confirmar);
+    r.retornar = criar("Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"), retornar);
+    r.fila = new QHBoxLayout;
+    r.fila->addWidget(r.limpar);
+    r.fila->addWidget(r.confirmar);
+    r.fila->addWidget(r.retornar);
+    return r;
+}
+
+void montar(QWidget *tela, const QString &rotulo, QWidget *campo, QHBoxLayout *botoes)
+{
+    auto *lbl = new QLabel(rotulo, tela);
+    lbl->setObjectName(QStringLiteral("Label1"));
+    auto *l = new QGridLayout(tela);
+    l->addWidget(lbl, 0, 0);
+    l->addWidget(campo, 0, 1);
+    l->addLayout(botoes, 1, 0, 1, 2);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace telapequena
+
 TelaSenha::TelaSenha(const QString &classe, const QString &titulo, const QString &rotulo, QWidget *parent)
     : Tela(classe, titulo, parent)
 {
-    auto *lbl = new QLabel(rotulo, this);
-    lbl->setObjectName(QStringLiteral("Label1"));
     Edsenha = new QLineEdit(this);
     Edsenha->setObjectName(QStringLiteral("Edsenha"));
     Edsenha->setEchoMode(QLineEdit::Password);
     Edsenha->setMaxLength(10);
     campos::MaiusculasForcadas(Edsenha);
 
-    auto criar = [this](const char *nome, const QString &texto, const QString &dica) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setToolTip(dica);
-        b->setAutoDefault(false);
-        // Botões de barra não tomam o foco: clicar não dispara a saída do campo.
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    Btn_Limpar = criar("Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"));
-    Btn_Confirmar = criar("Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"));
-    Btn_Retornar = criar("Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"));
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addWidget(Btn_Limpar);
-    botoes->addWidget(Btn_Confirmar);
-    botoes->addWidget(Btn_Retornar);
-    auto *l = new QGridLayout(this);
-    l->addWidget(lbl, 0, 0);
-    l->addWidget(Edsenha, 0, 1);
-    l->addLayout(botoes, 1, 0, 1, 2);
-    l->setSizeConstraint(QLayout::SetFixedSize);
-
+    const telapequena::Botoes b =
+        telapequena::botoes(this, [this] { limpar(); }, [this] { confirmar(); }, [this] { retornar(); });
+    Btn_Limpar = b.limpar;
+    Btn_Confirmar = b.confirmar;
+    Btn_Retornar = b.retornar;
+    telapequena::montar(this, rotulo, Edsenha, b.fila);
     campos::EnterComoTab(Edsenha);
-    connect(Btn_Confirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    connect(Btn_Limpar, &QPushButton::clicked, this, [this] { limpar(); });
-    connect(Btn_Retornar, &QPushButton::clicked, this, [this] { retornar(); });
 }
 
 void TelaSenha::limparEFocar()

@@ -3,9 +3,31 @@
 #include "senhaacesso.h"
 #include "tela.h"
 
+#include <functional>
+
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// Peças das telas pequenas de um campo só (as de senha e as de valor que
+// elas abrem).
+namespace telapequena {
+
+// Limpar, Confirmar e Retornar lado a lado, cada um ligado à sua ação. Não
+// tomam o foco: clicar não dispara a saída do campo.
+struct Botoes {
+    QPushButton *limpar, *confirmar, *retornar;
+    QHBoxLayout *fila;
+};
+Botoes botoes(QWidget *tela, const std::function<void()> &limpar, const std::function<void()> &confirmar,
+              const std::function<void()> &retornar);
+
+// Rótulo ("Label1") e campo numa linha, os botões embaixo; a tela fica do
+// tamanho do conteúdo.
+void montar(QWidget *tela, const QString &rotulo, QWidget *campo, QHBoxLayout *botoes);
+
+}  // namespace telapequena
 
 // Tela pequena que pede uma senha: rótulo, Edsenha e os botões Limpar,
 // Confirmar e Retornar. As telas que pedem a senha de acesso derivam daqui.

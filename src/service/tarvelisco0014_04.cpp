@@ -21,16 +21,6 @@ namespace {
 const QString kSenha = QStringLiteral("TTarvelisco0014_04");
 const QString kTexto = QStringLiteral("TTarvelisco0014_041");
 constexpr int kMaximo = 610;
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 }  // namespace
 
 TTarvelisco0014_04::TTarvelisco0014_04(QWidget *parent)
@@ -96,30 +86,24 @@ TTarvelisco0014_041::TTarvelisco0014_041(QWidget *parent)
     m_grupo->addButton(Edimp_0, 0);
     m_grupo->addButton(Edimp_1, 1);
 
-    Btn_Limpar = botao(this, "Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"));
-    Btn_Confirmar = botao(this, "Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"));
-    Btn_Retornar = botao(this, "Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"));
+    const telapequena::Botoes b = telapequena::botoes(
+        this, [this] { Btn_LimparClick(); }, [this] { Btn_ConfirmarClick(); }, [this] { Btn_RetornarClick(); });
+    Btn_Limpar = b.limpar;
+    Btn_Confirmar = b.confirmar;
+    Btn_Retornar = b.retornar;
 
     auto *total = new QHBoxLayout;
     total->addStretch();
     total->addWidget(lblTotal);
     total->addWidget(Lbchar);
-    auto *botoes = new QHBoxLayout;
-    botoes->addWidget(Btn_Limpar);
-    botoes->addWidget(Btn_Confirmar);
-    botoes->addWidget(Btn_Retornar);
-    botoes->addStretch();
+    b.fila->addStretch();
     auto *l = new QVBoxLayout(this);
-    l->addLayout(botoes);
+    l->addLayout(b.fila);
     l->addWidget(lbl);
     l->addWidget(EdTexto, 1);
     l->addWidget(nota);
     l->addLayout(total);
     l->addWidget(Edimp);
-
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0014_041::Btn_LimparClick);
-    connect(Btn_Confirmar, &QPushButton::clicked, this, &TTarvelisco0014_041::Btn_ConfirmarClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0014_041::Btn_RetornarClick);
 }
 
 void TTarvelisco0014_041::semSelecao()
