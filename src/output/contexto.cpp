@@ -1,8 +1,11 @@
 #include "contexto.h"
 
+#include "canal.h"
 #include "consulta.h"
 #include "cursor.h"
 #include "datamodule.h"
+#include "errodados.h"
+#include "mensagens.h"
 
 namespace saida {
 
@@ -59,6 +62,22 @@ void terminarRelatorio(const QString &chave, Contexto &ctx)
     if (ctx.fecharDados) ctx.fecharDados();
     static const QStringList cadastros{QStringLiteral("11_0"), QStringLiteral("12_0"), QStringLiteral("13_0")};
     if (!cadastros.contains(chave) && ctx.fecharDialogo) ctx.fecharDialogo();
+}
+
+bool executarMotor(const QString &chave, Contexto &ctx, bool avisarArquivo, const std::function<void()> &gerar)
+{
+    try {
+        gerar();
+    } catch (const ErroSaida &e) {
+        msg::erro(e.mensagem());
+        return false;
+    } catch (const dados::ErroDados &e) {
+        msg::erro(e.mensagem());
+        return false;
+    }
+    if (avisarArquivo) msg::duvida(QStringLiteral("Arquivo gerado com sucesso."), msg::tituloArquivo());
+    terminarRelatorio(chave, ctx);
+    return true;
 }
 
 }  // namespace saida

@@ -78,4 +78,9 @@ struct Contexto {
 // cadastro (que deixam o diálogo aberto), fecha o diálogo.
 void terminarRelatorio(const QString &chave, Contexto &ctx);
 
+// Roda um motor: erro de saída ou de dados lançado por gerar() é avisado e o
+// relatório para ali, sem o final comum. Com avisarArquivo, o arquivo gerado
+// é avisado antes do final.
+bool executarMotor(const QString &chave, Contexto &ctx, bool avisarArquivo, const std::function<void()> &gerar);
+
 }  // namespace saida

@@ -1,7 +1,6 @@
 #include "impdeskjet.h"
 
 #include "errodados.h"
-#include "mensagens.h"
 #include "relatorios.h"
 #include "relogio.h"
 
@@ -82,7 +81,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
     using namespace saida;
     grafico::Relatorio r;
     if (!MontarRelatorio(chave, ctx, r)) return false;
-    try {
+    return executarMotor(chave, ctx, false, [&] {
         if (!pastaPreviasPdf().isEmpty()) {
             gerarPdf(r, ctx.linhas, proximaPreviaPdf());
         } else {
@@ -103,12 +102,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
             previa.exec();
             if (!erro.isEmpty()) throw dados::ErroDados(erro);
         }
-    } catch (const dados::ErroDados &e) {
-        msg::erro(e.mensagem());
-        return false;
-    }
-    terminarRelatorio(chave, ctx);
-    return true;
+    });
 }
 
 QVector<int> ElementosCodigoBarras(const QString &digitos)

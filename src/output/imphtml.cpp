@@ -1,9 +1,7 @@
 #include "imphtml.h"
 
 #include "datamodule.h"
-#include "errodados.h"
 #include "formatacao.h"
-#include "mensagens.h"
 #include "relatorios.h"
 
 namespace saida {
@@ -118,23 +116,13 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
     using namespace saida;
     const Secoes *s = secoes(chave);
     if (!s || !s->html) return false;
-    try {
+    return executarMotor(chave, ctx, ctx.tipo == TipoImpressao::Html, [&] {
         auto canal = CanalTexto::arquivo(ctx.caminho + QStringLiteral(".html"));
         RelatorioHtml r(*canal, ctx.empresa, creditoFabricante());
         if (ctx.linhas) ctx.linhas->reiniciar();
         s->html(r, ctx);
         canal->concluir();
-    } catch (const ErroSaida &e) {
-        msg::erro(e.mensagem());
-        return false;
-    } catch (const dados::ErroDados &e) {
-        msg::erro(e.mensagem());
-        return false;
-    }
-    if (ctx.tipo == TipoImpressao::Html)
-        msg::duvida(QStringLiteral("Arquivo gerado com sucesso."), msg::tituloArquivo());
-    terminarRelatorio(chave, ctx);
-    return true;
+    });
 }
 
 }  // namespace ImpHtml

@@ -1,8 +1,6 @@
 #include "impmatricial.h"
 
-#include "errodados.h"
 #include "formatacao.h"
-#include "mensagens.h"
 #include "relatorios.h"
 
 namespace saida {
@@ -120,7 +118,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
     if (!s || !s->texto) return false;
     const bool impressora = ctx.tipo == TipoImpressao::Matricial;
     if (!impressora && ctx.tipo != TipoImpressao::Arquivo) return false;
-    try {
+    return executarMotor(chave, ctx, !impressora, [&] {
         std::unique_ptr<CanalTexto> canal = impressora ? CanalTexto::impressora(alvoMatricial())
                                                        : CanalTexto::arquivo(ctx.caminho + QStringLiteral(".txt"));
         RelatorioTexto r(*canal, impressora, ctx.empresa);
@@ -128,16 +126,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
         s->texto(r, ctx);
         r.formFeed();
         canal->concluir();
-    } catch (const ErroSaida &e) {
-        msg::erro(e.mensagem());
-        return false;
-    } catch (const dados::ErroDados &e) {
-        msg::erro(e.mensagem());
-        return false;
-    }
-    if (!impressora) msg::duvida(QStringLiteral("Arquivo gerado com sucesso."), msg::tituloArquivo());
-    terminarRelatorio(chave, ctx);
-    return true;
+    });
 }
 
 }  // namespace ImpMatricial
