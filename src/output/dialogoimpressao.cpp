@@ -9,6 +9,7 @@
 #include "impmatricial.h"
 #include "mensagens.h"
 #include "relogio.h"
+#include "telas.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -68,6 +69,8 @@ TDialogoImpressao::TDialogoImpressao(const Membro &membro, QWidget *parent)
 {
     setObjectName(membro.classe);
     setWindowTitle(QStringLiteral("Tipos de Impressão"));
+    // Registrado pelo nome da classe, como as telas: é achado pelos roteiros.
+    telas::registrar(this);
 
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
@@ -132,7 +135,7 @@ TDialogoImpressao::TDialogoImpressao(const Membro &membro, QWidget *parent)
     TDialogoImpressao::LimparDialogo();
 }
 
-TDialogoImpressao::~TDialogoImpressao() = default;
+TDialogoImpressao::~TDialogoImpressao() { telas::esquecer(this); }
 
 TipoImpressao TDialogoImpressao::tipoEscolhido() const
 {

@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringDecoder>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
 #include <cstdio>
@@ -52,6 +54,22 @@ void teclar(QWidget *alvo, QChar c)
     const Qt::Key tecla = u >= 0x20 && u < 0x7f ? static_cast<Qt::Key>(u) : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Press, alvo, tecla, QString(c), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, alvo, tecla, QString(c), Qt::NoModifier);
+}
+
+// Ponto do clique num botão: o centro da área que aceita o clique. Um botão
+// de opção esticado pelo leiaute só aceita o clique no indicador e no texto.
+QPoint pontoDeClique(QAbstractButton *b)
+{
+    const bool radio = qobject_cast<QRadioButton *>(b);
+    if (!radio && !qobject_cast<QCheckBox *>(b)) return b->rect().center();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    const QRect r = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                               &opt, b);
+    return r.isValid() ? r.center() : b->rect().center();
 }
 
 }  // namespace
@@ -363,7 +381,7 @@ bool Executor::passoClicar(const QStringList &a)
     ativarJanela(b);
     // O clique tira o foco do campo atual antes, como faz o mouse.
     if (b->focusPolicy() & Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(b, Qt::LeftButton, {}, pontoDeClique(b));
     return true;
 }
 
@@ -384,7 +402,7 @@ bool Executor::passoEscolher(const QStringList &a)
     for (QRadioButton *r : w->findChildren<QRadioButton *>())
         if (r->text().remove(QLatin1Char('&')) == a[1]) {
             ativarJanela(r);
-            QTest::mouseClick(r, Qt::LeftButton);
+            QTest::mouseClick(r, Qt::LeftButton, {}, pontoDeClique(r));
             return true;
         }
     return falha(QStringLiteral("item \"%1\"").arg(a[1]), QStringLiteral("não existe"));
