@@ -1,5 +1,7 @@
 #include "dialogoimpressao.h"
 
+#include "campomascara.h"
+#include "campos.h"
 #include "consulta.h"
 #include "cursor.h"
 #include "datamodule.h"
@@ -303,18 +305,23 @@ TDialogoCadastro::TDialogoCadastro(const Membro &m, const QString &tabela, const
         enterComoTab(e);
         return e;
     };
+    // Datas com a máscara das telas ("  /  /    " vazia) e a conferência de
+    // data na saída do campo.
+    auto data = [this](const char *nome) {
+        auto *e = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
+        e->setObjectName(QLatin1String(nome));
+        enterComoTab(e);
+        campos::ValidarData(e);
+        return e;
+    };
     Label1 = rotulo("Label1", QStringLiteral("De :"));
-    Eddata1 = edicao("Eddata1");
+    Eddata1 = data("Eddata1");
     Label2 = rotulo("Label2", QStringLiteral("Até :"));
-    Eddata2 = edicao("Eddata2");
+    Eddata2 = data("Eddata2");
     Label3 = rotulo("Label3", QStringLiteral("Código de :"));
     Edcod1 = edicao("Edcod1");
     Label4 = rotulo("Label4", QStringLiteral("Até :"));
     Edcod2 = edicao("Edcod2");
-    for (QLineEdit *d : {Eddata1, Eddata2}) {
-        d->setInputMask(QStringLiteral("99/99/9999;_"));
-        d->setMaxLength(10);
-    }
     for (QLineEdit *c : {Edcod1, Edcod2}) c->setMaxLength(6);
     grade->addWidget(Label1, 0, 0);
     grade->addWidget(Eddata1, 0, 1);
