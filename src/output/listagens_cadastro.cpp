@@ -120,10 +120,16 @@ struct Peca {
     qreal largura = 0;
     qreal espaco = 4;
     bool esticar = false;
+    QString mascara;
 };
-Peca R(const char *t, qreal espaco = 3) { return {QString::fromUtf8(t), QString(), 0, espaco, false}; }
-Peca C(const char *c, qreal larg, qreal espaco = 14) { return {QString(), QLatin1String(c), larg, espaco, false}; }
-Peca E(const char *c, qreal larg, qreal espaco = 14) { return {QString(), QLatin1String(c), larg, espaco, true}; }
+Peca R(const char *t, qreal espaco = 3) { return {QString::fromUtf8(t), QString(), 0, espaco, false, {}}; }
+Peca C(const char *c, qreal larg, qreal espaco = 14) { return {QString(), QLatin1String(c), larg, espaco, false, {}}; }
+Peca E(const char *c, qreal larg, qreal espaco = 14) { return {QString(), QLatin1String(c), larg, espaco, true, {}}; }
+// Dinheiro com duas casas, como na listagem em texto (12,5 sai 12,50).
+Peca V(const char *c, qreal larg, qreal espaco = 14)
+{
+    return {QString(), QLatin1String(c), larg, espaco, false, QStringLiteral("##0.00")};
+}
 
 void linhaPecas(Banda &b, qreal y, std::initializer_list<Peca> pecas)
 {
@@ -134,7 +140,7 @@ void linhaPecas(Banda &b, qreal y, std::initializer_list<Peca> pecas)
             b.rotulo(x, y, p.rotulo, f);
             x += grafico::largura(f, p.rotulo) + p.espaco;
         } else {
-            grafico::Elemento &e = b.campo(x, y, p.largura, p.campo, f);
+            grafico::Elemento &e = b.campo(x, y, p.largura, p.campo, f, p.mascara);
             e.ret.setHeight(kLinha);
             e.esticar = p.esticar;
             x += p.largura + p.espaco;
@@ -190,13 +196,13 @@ void graficoClientes(grafico::Relatorio &r, Contexto &ctx)
     linhaPecas(d, prox(), {R("e-mail :"), C("email", 400, 0)});
     linhaPecas(d, prox(), {R("Endereço administrativo:"), E("Endereco1", 560, 0)});
     linhaPecas(d, prox(), {R("CEP:"), C("Cep1", 70), R("Cidade:"), C("Cidade1", 160), R("UF:"), C("Uf1", 24),
-                           R("Telefone:"), C("Ddd1", 16, 2), R("-", 2), C("Telefone1_1", 72), R("Tipo tel.:"),
+                           R("Telefone:"), C("Ddd1", 16, 2), R("-", 5), C("Telefone1_1", 72), R("Tipo tel.:"),
                            C("Tipotel1_1", 70, 0)});
     linhaPecas(d, prox(), {R("Telefone:"), C("Telefone1_2", 72), R("Tipo tel.:"), C("Tipotel1_2", 80), R("Contato:"),
                            E("Contato1", 380, 0)});
     linhaPecas(d, prox(), {R("Endereço faturamento:"), E("Endereco2", 560, 0)});
     linhaPecas(d, prox(), {R("CEP:"), C("Cep2", 70), R("Cidade:"), C("Cidade2", 160), R("UF:"), C("Uf2", 24),
-                           R("Telefone:"), C("Ddd2", 16, 2), R("-", 2), C("Telefone2_1", 72), R("Tipo tel.:"),
+                           R("Telefone:"), C("Ddd2", 16, 2), R("-", 5), C("Telefone2_1", 72), R("Tipo tel.:"),
                            C("Tipotel2_1", 70, 0)});
     linhaPecas(d, prox(), {R("Telefone:"), C("Telefone2_2", 72), R("Tipo tel.:"), C("Tipotel2_2", 80), R("Contato:"),
                            E("Contato2", 380, 0)});
@@ -221,13 +227,13 @@ void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx)
     linhaPecas(d, prox(), {R("Endereço :"), E("Endereco", 600, 0)});
     linhaPecas(d, prox(), {R("Bairro :"), C("Bairro", 200), R("Cidade:"), C("Cidade", 200), R("UF:"), C("Uf", 24),
                            R("CEP:"), C("Cep", 70, 0)});
-    linhaPecas(d, prox(), {R("Telefone 1 :"), C("Ddd1", 16, 2), R("-", 2), C("Telefone1", 72), R("Tipo tel.:"),
-                           C("Tipotel1", 80), R("Telefone 2 :"), C("Ddd2", 16, 2), R("-", 2), C("Telefone2", 72),
+    linhaPecas(d, prox(), {R("Telefone 1 :"), C("Ddd1", 16, 2), R("-", 5), C("Telefone1", 72), R("Tipo tel.:"),
+                           C("Tipotel1", 80), R("Telefone 2 :"), C("Ddd2", 16, 2), R("-", 5), C("Telefone2", 72),
                            R("Tipo tel.:"), C("Tipotel2", 80, 0)});
     linhaPecas(d, prox(), {R("Marca :"), C("Marca", 150), R("Modelo :"), C("Modelo", 150), R("Ano :"), C("Ano", 70),
                            R("Placa :"), C("Placa", 70, 0)});
-    linhaPecas(d, prox(), {R("Observação :"), E("Observacao", 380), R("Valor hora:"), C("Valor", 60),
-                           R("Salário:"), C("Salario", 70, 0)});
+    linhaPecas(d, prox(), {R("Observação :"), E("Observacao", 380), R("Valor hora:"), V("Valor", 60),
+                           R("Salário:"), V("Salario", 70, 0)});
     linhaPecas(d, prox(), {R("Situação:"), C("Situacao", 100), R("Data Nascimento :"), C("DtNasc", 80),
                            R("Data da última alteração:"), C("Data", 80, 0)});
     d.linha(0, y + 4, larguraUtil(r));
