@@ -4,6 +4,7 @@
 #include "campos.h"
 #include "mensagens.h"
 
+#include <QHBoxLayout>
 #include <QRadioButton>
 
 namespace numerofiscal {
@@ -45,6 +46,16 @@ bool conferir(CampoMascara *campo, const QRadioButton *rbCnpj, const QRadioButto
     campos::DevolverFoco(campo);
     msg::duvida(e);
     return false;
+}
+
+QWidget *botoes(QRadioButton *rbCnpj, QRadioButton *rbCpf)
+{
+    auto *w = new QWidget(rbCnpj->parentWidget());
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(rbCnpj);
+    l->addWidget(rbCpf);
+    return w;
 }
 
 }  // namespace numerofiscal

@@ -4,6 +4,7 @@
 
 class CampoMascara;
 class QRadioButton;
+class QWidget;
 
 // O campo de CNPJ/CPF das telas de clientes e da empresa: os dois botões
 // trocam a máscara, e a saída confere os dígitos do número escolhido.
@@ -14,6 +15,9 @@ QString mascaraCpf();   // "!999.999.999-99;1;"
 
 // Vazio, ou só a máscara de um dos dois sem nada digitado.
 bool semNumero(const QString &texto);
+
+// Os dois botões lado a lado, num widget para a grade da tela.
+QWidget *botoes(QRadioButton *rbCnpj, QRadioButton *rbCpf);
 
 // Liga os cliques: tira a máscara, esvazia, põe a do botão e foca o campo.
 void ligarBotoes(QRadioButton *rbCnpj, QRadioButton *rbCpf, CampoMascara *campo);

@@ -81,14 +81,8 @@ TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     largura(Ed_Data, 10);
 
     // Identificação.
-    auto *ident = new QGridLayout;
-    ident->setHorizontalSpacing(6);
-    ident->setVerticalSpacing(4);
-    auto *cnpj = new QWidget(this);
-    auto *lc = new QHBoxLayout(cnpj);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(Rb_Cnpj);
-    lc->addWidget(Rb_Cpf);
+    auto *ident = grade();
+    QWidget *cnpj = numerofiscal::botoes(Rb_Cnpj, Rb_Cpf);
     linha(ident, 0, {{QStringLiteral("Código  :"), Ed_Codcli}, {QString(), cnpj}, {QString(), Ed_Cnpj},
                      {QStringLiteral("Insc. Estadual / R.G. :"), Ed_Inscest, 1}});
     linha(ident, 1, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});

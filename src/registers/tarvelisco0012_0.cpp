@@ -86,9 +86,7 @@ TTarvelisco0012_0::TTarvelisco0012_0(QWidget *parent)
     largura(Cb_Sit, 10);
     largura(Ed_Data, 10);
 
-    auto *ident = new QGridLayout;
-    ident->setHorizontalSpacing(6);
-    ident->setVerticalSpacing(4);
+    auto *ident = grade();
     linha(ident, 0, {{QStringLiteral("Código :"), Ed_Cod}, {QStringLiteral("Nome :"), Ed_Nome, 1}});
     linha(ident, 1, {{QStringLiteral("C.P.F. :"), Ed_Cpf}, {QStringLiteral("R.G. :"), Ed_Rg, 1},
                      {QStringLiteral("Nº da CNH :"), Ed_Cnh, 1}, {QStringLiteral("Categoria :"), Ed_Cat},
@@ -110,9 +108,7 @@ TTarvelisco0012_0::TTarvelisco0012_0(QWidget *parent)
                   {QStringLiteral("Ano :"), Ed_Ano}, {QStringLiteral("Placa :"), Ed_Plac}});
     corpo()->addWidget(moto);
 
-    auto *resto = new QGridLayout;
-    resto->setHorizontalSpacing(6);
-    resto->setVerticalSpacing(4);
+    auto *resto = grade();
     linha(resto, 0, {{QStringLiteral("Observações :"), Ed_Obs, 1}});
     linha(resto, 1, {{QStringLiteral("Valor por  Hora :"), Ed_Valor}, {QStringLiteral("Salário :"), Ed_Salario},
                      {QStringLiteral("Situação : "), Cb_Sit}, {QStringLiteral("Data da Última Alteração :"), Ed_Data}});

@@ -70,14 +70,8 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     largura(Ed_CCor, 10);
     largura(Ed_Data, 10);
 
-    auto *ident = new QGridLayout;
-    ident->setHorizontalSpacing(6);
-    ident->setVerticalSpacing(4);
-    auto *cnpj = new QWidget(this);
-    auto *lc = new QHBoxLayout(cnpj);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(Rb_Cnpj);
-    lc->addWidget(Rb_Cpf);
+    auto *ident = grade();
+    QWidget *cnpj = numerofiscal::botoes(Rb_Cnpj, Rb_Cpf);
     linha(ident, 0, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
     linha(ident, 1, {{QString(), cnpj}, {QString(), Ed_Cnpj}, {QStringLiteral("Insc. Est. / R.G. :"), Ed_Inscest, 1}});
     linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 1}});

@@ -240,14 +240,19 @@ void TelaCadastro::largura(QWidget *w, int caracteres)
     w->setFixedWidth(QFontMetrics(f).horizontalAdvance(QLatin1Char('W')) * caracteres * 3 / 4 + extra);
 }
 
-QGroupBox *TelaCadastro::grupo(const QString &titulo, QGridLayout **grade)
+QGridLayout *TelaCadastro::grade(QWidget *pai)
 {
-    auto *g = new QGroupBox(titulo, this);
-    auto *l = new QGridLayout(g);
+    auto *l = new QGridLayout(pai);
     l->setHorizontalSpacing(6);
     l->setVerticalSpacing(4);
-    *grade = l;
-    return g;
+    return l;
+}
+
+QGroupBox *TelaCadastro::grupo(const QString &titulo, QGridLayout **g)
+{
+    auto *caixa = new QGroupBox(titulo, this);
+    *g = grade(caixa);
+    return caixa;
 }
 
 void TelaCadastro::criarFone(CampoMascara **d, const QByteArray &nome, const QString &campo, const FormatoEndereco &f)

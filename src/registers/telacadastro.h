@@ -139,6 +139,8 @@ protected:
     static void linha(QGridLayout *g, int r, const QList<Item> &itens);
     // Largura fixa para caber n caracteres (códigos, DDD, CEP, telefones).
     static void largura(QWidget *w, int caracteres);
+    // Grade com o espaçamento das telas de cadastro.
+    static QGridLayout *grade(QWidget *pai = nullptr);
     // Caixa de grupo com uma grade dentro.
     QGroupBox *grupo(const QString &titulo, QGridLayout **grade);
 
