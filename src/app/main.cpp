@@ -9,5 +9,7 @@ int main(int argc, char *argv[])
     if (!programa.iniciar()) return 0;
     QObject::connect(programa.principal(), &TTarvelisco000_0::encerrou, &app, &QApplication::quit);
     programa.mostrar();
-    return app.exec();
+    const int codigo = app.exec();
+    programa.encerrar();
+    return codigo;
 }

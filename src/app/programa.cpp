@@ -1,11 +1,14 @@
 #include "programa.h"
 
+#include "arquivos.h"
+#include "copiaseguranca.h"
 #include "datamodule.h"
 #include "errodados.h"
 #include "mensagens.h"
 #include "pastadados.h"
 #include "pesquisacadastros.h"
 #include "pesquisaordem.h"
+#include "relogio.h"
 #include "tabelasrascunho.h"
 #include "tarvelisco000_0.h"
 #include "tarvelisco0014_01.h"
@@ -25,7 +28,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,12 +67,19 @@ bool Programa::iniciar()
         abertura->show();
         QApplication::processEvents();
     }
+    QString aviso;
+    const QString pasta = m_opcoes.pastaDados.isEmpty() ? dados::resolverPastaDados(&aviso) : m_opcoes.pastaDados;
     if (m_opcoes.instanciaUnica) {
-        const QString pasta = m_opcoes.pastaTrava.isEmpty()
-                                  ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                                  : m_opcoes.pastaTrava;
-        m_trava = std::make_unique<QLockFile>(QDir(pasta.isEmpty() ? QDir::tempPath() : pasta)
-                                                  .filePath(QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock")));
+        // A trava fica ao lado do banco: qualquer cópia sobre a mesma pasta de
+        // dados a vê, seja qual for o usuário ou a sessão que a iniciou.
+        QString motivo;
+        if (!dados::prepararPastaPrivada(pasta, &motivo)) {
+            msg::erro(QStringLiteral("Não foi possível criar a pasta de dados %1 (%2).")
+                          .arg(QDir::toNativeSeparators(pasta), motivo),
+                      msg::tituloPrincipal());
+            return false;
+        }
+        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock")));
         m_trava->setStaleLockTime(0);
         if (!m_trava->tryLock(0)) {
             msg::informacao(QStringLiteral("O sistema já foi inicializado!"), msg::tituloPrincipal());
@@ -78,8 +87,6 @@ bool Programa::iniciar()
         }
     }
 
-    QString aviso;
-    const QString pasta = m_opcoes.pastaDados.isEmpty() ? dados::resolverPastaDados(&aviso) : m_opcoes.pastaDados;
     try {
         m_dados = std::make_unique<TDataModule1>(pasta);
     } catch (const dados::ErroDados &e) {
@@ -96,6 +103,17 @@ bool Programa::iniciar()
     criarTelas();
     m_principal->atualizarMenu();
     return true;
+}
+
+// Saída normal: a cópia de segurança do dia, se ainda não foi feita.
+void Programa::encerrar()
+{
+    if (!m_dados) return;
+    try {
+        dados::copiarBancoDoDia(m_dados->banco(), m_dados->caminho(QStringLiteral("Backup")), relogio::agora());
+    } catch (const dados::ErroDados &e) {
+        msg::erro(e.mensagem(), msg::tituloPrincipal());
+    }
 }
 
 void Programa::mostrar()

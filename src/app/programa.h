@@ -12,7 +12,6 @@ struct OpcoesPrograma {
     QString pastaDados;          // vazio: a do alias TarveliscoXP
     bool instanciaUnica = true;  // os roteiros rodam vários programas ao mesmo tempo
     bool abertura = true;        // janela de abertura
-    QString pastaTrava;          // onde fica a trava de instância única; vazio = pasta de execução do usuário
 };
 
 // Monta o programa inteiro: uma só instância, abertura, módulo de dados,
@@ -26,6 +25,8 @@ public:
     // dados não puderam ser abertos.
     bool iniciar();
     void mostrar();
+    // Saída normal do programa: grava a cópia de segurança do dia.
+    void encerrar();
 
     TTarvelisco000_0 *principal() const { return m_principal.get(); }
     TDataModule1 *dados() const { return m_dados.get(); }

@@ -6,10 +6,16 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
 
+struct sqlite3;
+
 namespace dados {
+
+// Versão da estrutura das tabelas que este programa grava (PRAGMA user_version).
+constexpr int kVersaoEsquema = 1;
 
 class Cursor;
 class LeituraDireta;
@@ -21,6 +27,9 @@ class BancoDados {
 public:
     // Abre (e cria, se preciso) o arquivo com as tabelas dadas. Diário WAL e
     // gravação síncrona completa: uma gravação que voltou não se perde.
+    // Um arquivo novo é montado com outro nome e só então renomeado; um
+    // arquivo antigo é migrado numa transação; um arquivo de versão mais nova
+    // ou sem as colunas declaradas é recusado (ErroDados) sem ser alterado.
     enum class Diario { Wal, ArquivoUnico };
     BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas, Diario diario = Diario::Wal);
     ~BancoDados();
@@ -29,6 +38,8 @@ public:
 
     const QString &arquivo() const { return m_arquivo; }
     QSqlDatabase conexao() const;
+    // A conexão SQLite aberta pelo driver do Qt (cópia de segurança online).
+    sqlite3 *sqlite() const { return m_sqlite; }
     const DefTabela &tabela(const QString &nome) const;  // lança ErroDados se não existe
     bool temTabela(const QString &nome) const;
 
@@ -52,7 +63,16 @@ public:
     void atualizarCursores();
 
 private:
-    void criarEsquema();
+    void abrirConexao(const QString &arquivo);
+    void fecharConexao();
+    void criarArquivoNovo();
+    void atualizarEsquema();
+    void migrar(int deVersao);
+    void criarTabelasEColunas();
+    void criarIndices();
+    void conferirColunas();
+    QVariant valorUnico(const QString &sql);
+    [[noreturn]] void lancar(const QSqlError &e);
 
     QString m_arquivo;
     QString m_conexao;
@@ -61,6 +81,7 @@ private:
     QSet<Cursor *> m_cursores;
     TravaRegistros *m_travas;
     std::unique_ptr<LeituraDireta> m_leitura;
+    sqlite3 *m_sqlite = nullptr;
 };
 
 }  // namespace dados

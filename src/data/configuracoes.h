@@ -6,12 +6,21 @@
 
 namespace dados {
 
+// Chave da senha do usuário entregue; só vale até o usuário ser criado.
+constexpr const char *kChaveSenhaInicial = "usuario/senha_inicial";
+
 // Configurações da instalação: "tarvelisco.ini" na pasta de dados, criado
 // com os valores padrão no primeiro início. Guarda o que não pode ficar
 // embutido no programa (impressora, rede, usuário entregue, localidade).
 class Configuracoes {
 public:
+    // Lê o arquivo; um arquivo que existe e não se lê dá ErroDados e fica intacto.
     explicit Configuracoes(const QString &pastaDados);
+
+    // Escreve os padrões que faltam (arquivo só do usuário).
+    void gravarPadroes();
+    // Tira do arquivo a senha inicial, depois que o usuário entregue existe.
+    void esquecerSenhaInicial();
 
     // Valor da chave ("grupo/nome"); o padrão quando ausente ou inválido.
     QString valor(const QString &chave) const;
@@ -25,6 +34,8 @@ public:
     static QStringList chaves();
 
 private:
+    void gravar();
+
     mutable QSettings m_ini;
     QStringList m_avisos;
 };

@@ -1,6 +1,9 @@
 #include "datamodule.h"
 
+#include "arquivos.h"
 #include "errodados.h"
+#include "errosbanco.h"
+#include "rascunho.h"
 #include "senhas.h"
 
 #include <QDir>
@@ -11,11 +14,16 @@ TDataModule1 *TDataModule1::s_instancia = nullptr;
 TDataModule1::TDataModule1(const QString &pastaDados, QObject *parent)
     : QObject(parent), m_pasta(QDir::cleanPath(QDir(pastaDados).absolutePath()))
 {
-    if (!QDir().mkpath(m_pasta))
-        throw dados::ErroDados(QStringLiteral("Não foi possível criar a pasta de dados %1.").arg(m_pasta));
-    QDir(m_pasta).mkpath(QStringLiteral("Relatorios"));
+    QString motivo;
+    if (!dados::prepararPastaPrivada(m_pasta, &motivo))
+        throw dados::ErroDados(QStringLiteral("Não foi possível criar a pasta de dados %1 (%2).")
+                                   .arg(QDir::toNativeSeparators(m_pasta), motivo));
+    // Tudo o que pode recusar o início vem antes de qualquer gravação.
+    conferirBancoVazio();
     m_config = std::make_unique<dados::Configuracoes>(m_pasta);
     m_banco = std::make_unique<dados::BancoDados>(caminho(dados::arquivoBanco()), dados::tabelas());
+    m_config->gravarPadroes();
+    QDir(m_pasta).mkpath(QStringLiteral("Relatorios"));
 
     dados::Cursor **compartilhados[] = {&TBClientes, &TBMotociclista, &TBDespesa,    &TBOrdem,
                                         &TBRecibo,   &TBEmpresa,      &TBEntrDesp,   &TBSenha,
@@ -65,6 +73,8 @@ void TDataModule1::criarRegistrosEntregues()
             if (c.tipo == dados::TipoCampo::Logico) usuarios.definirTexto(c.nome, QStringLiteral("True"));
         usuarios.gravar();
     }
+    // Com o usuário gravado (como hash), a senha inicial sai das configurações.
+    m_config->esquecerSenhaInicial();
     dados::Cursor parametros(*m_banco, QStringLiteral("tbsenha"));
     parametros.abrir();
     if (!parametros.temRegistro()) {
@@ -79,11 +89,30 @@ void TDataModule1::criarRegistrosEntregues()
 
 // As tabelas de rascunho do relatório totalizador são arquivos próprios,
 // copiados como arquivos a cada início: ficam num arquivo só (sem diário WAL).
+// Um arquivo vazio ou sem a tabela (queda no meio de um início) é refeito.
 void TDataModule1::criarTabelasRascunho()
 {
     for (const dados::DefTabela &t : dados::tabelasRascunho()) {
         const QString arquivo = caminho(t.nome + QStringLiteral(".db"));
-        if (QFileInfo::exists(arquivo)) continue;
-        dados::BancoDados rascunho(arquivo, {t}, dados::BancoDados::Diario::ArquivoUnico);
+        if (!dados::arquivoTemTabela(arquivo, t)) dados::criarArquivoTabela(arquivo, t);
     }
+}
+
+// Um banco de 0 bytes ao lado de outros dados do sistema não é instalação
+// nova: algo o esvaziou. Nada é criado por cima até o usuário decidir.
+void TDataModule1::conferirBancoVazio() const
+{
+    const QFileInfo banco(caminho(dados::arquivoBanco()));
+    if (!banco.exists() || banco.size() != 0) return;
+    const QDir pasta(m_pasta);
+    const bool outrosDados = pasta.exists(QStringLiteral("tarvelisco.ini")) || pasta.exists(QStringLiteral("Backup")) ||
+                             !pasta.entryList({QStringLiteral("tbrelatorio*.*")}, QDir::Files).isEmpty();
+    if (!outrosDados) return;
+    throw dados::ErroDados(QStringLiteral("O banco de dados %1 está vazio (0 bytes), mas a pasta %2 já tem outros dados "
+                                          "do sistema. Nada foi alterado. Troque o arquivo pela cópia de segurança "
+                                          "mais recente da pasta %3, ou apague o arquivo vazio para começar um banco "
+                                          "novo, e inicie o sistema outra vez.")
+                               .arg(QDir::toNativeSeparators(banco.absoluteFilePath()),
+                                    QDir::toNativeSeparators(m_pasta),
+                                    QDir::toNativeSeparators(dados::pastaCopias(banco.absoluteFilePath()))));
 }

@@ -44,6 +44,7 @@ public:
 private:
     void criarRegistrosEntregues();
     void criarTabelasRascunho();
+    void conferirBancoVazio() const;
 
     static TDataModule1 *s_instancia;
     QString m_pasta;

@@ -108,8 +108,8 @@ QVector<DefTabela> criarTabelas()
 
     v.append(montar("tbdupfat",
                     {A("CONT"), T("DUPLICATA", 10), T("PARCELA", 10), T("CODCLI", 6), T("CLIENTE", 70),
-                     M("VALOR"), D("DTEMISSAO"), D("DTVENC"), D("DtPag"), T("STATUS", 3), M("DATA1"),
-                     M("DATA2")},
+                     M("VALOR"), D("DTEMISSAO"), D("DTVENC"), D("DtPag"), T("STATUS", 3), T("DATA1", 60),
+                     T("DATA2", 60)},
                     "Cont", {"DUPLICATA", "CLIENTE"},
                     {"Duplicata", "Cliente", "Status;Dtvenc", "Codcli;Status;Dtvenc", "Dtpag", "Codcli;Dtpag",
                      "Dtemissao", "Codcli;Status"}));

@@ -1,6 +1,7 @@
 #include "leituradireta.h"
 
 #include "errodados.h"
+#include "errosbanco.h"
 
 #include <QHash>
 #include <sqlite3.h>
@@ -21,7 +22,7 @@ sqlite3_stmt *LeituraDireta::preparar(const QString &sql, const QVector<QVariant
         const QByteArray texto = sql.toUtf8();
         if (sqlite3_prepare_v3(m_conexao, texto.constData(), int(texto.size()), SQLITE_PREPARE_PERSISTENT, &s,
                                nullptr) != SQLITE_OK)
-            throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_conexao))));
+            throw erro();
         m_instrucoes.insert(sql, s);
     }
     for (int i = 0; i < params.size(); ++i) {
@@ -41,7 +42,7 @@ sqlite3_stmt *LeituraDireta::preparar(const QString &sql, const QVector<QVariant
         }
         if (r != SQLITE_OK) {
             sqlite3_reset(s);
-            throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_conexao))));
+            throw erro();
         }
     }
     return s;
@@ -52,9 +53,15 @@ bool LeituraDireta::passo(sqlite3_stmt *s)
     const int r = sqlite3_step(s);
     if (r == SQLITE_ROW) return true;
     if (r == SQLITE_DONE) return false;
-    const QString erro = QString::fromUtf8(sqlite3_errmsg(m_conexao));
+    const ErroDados e = erro();
     terminar(s);
-    throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(erro));
+    throw e;
+}
+
+ErroDados LeituraDireta::erro() const
+{
+    return erroBanco(QString::fromUtf8(sqlite3_db_filename(m_conexao, "main")), sqlite3_extended_errcode(m_conexao),
+                     QString::fromUtf8(sqlite3_errmsg(m_conexao)));
 }
 
 void LeituraDireta::terminar(sqlite3_stmt *s)

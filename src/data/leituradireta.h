@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errodados.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -37,6 +39,7 @@ private:
     sqlite3_stmt *preparar(const QString &sql, const QVector<QVariant> &params);
     bool passo(sqlite3_stmt *s);
     void terminar(sqlite3_stmt *s);
+    ErroDados erro() const;
 
     sqlite3 *m_conexao;
     QHash<QString, sqlite3_stmt *> m_instrucoes;

@@ -1,5 +1,6 @@
 #include "bancotemporario.h"
 #include "errodados.h"
+#include "textocampo.h"
 #include "transacao.h"
 
 #include <QSet>
@@ -266,10 +267,25 @@ TEST_F(BancoTemporario, VarreduraLongaEmLotes)
     }
     EXPECT_EQ(n, 3000);
 
-    // Muitas chaves iguais atravessando os lotes: nenhuma linha some ou repete.
+    // Muitas chaves iguais atravessando os lotes: nenhuma linha some ou repete,
+    // e a ordem por data se mantém (dentro da mesma data, na ordem de inclusão).
     ASSERT_TRUE(c.definirOrdem(T("Data")));
     QSet<QString> vistos;
-    for (c.primeiro(); !c.fim(); c.proximo()) vistos.insert(c.texto(T("COD")));
+    int linhas = 0;
+    QString dataAnterior, codAnterior;
+    for (c.primeiro(); !c.fim(); c.proximo()) {
+        const QString data = dados::dataParaIso(c.texto(T("DATA")));
+        const QString cod = c.texto(T("COD"));
+        ASSERT_LE(dataAnterior, data) << cod.toStdString();
+        if (data == dataAnterior) {
+            ASSERT_LT(codAnterior, cod) << "linha repetida ou fora de ordem";
+        }
+        dataAnterior = data;
+        codAnterior = cod;
+        vistos.insert(cod);
+        ++linhas;
+    }
+    EXPECT_EQ(linhas, 3000);
     EXPECT_EQ(vistos.size(), 3000);
 }
 

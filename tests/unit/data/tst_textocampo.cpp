@@ -92,17 +92,32 @@ TEST_F(BancoTemporario, NomeDeCampoSemDiferenciarMaiusculas)
     EXPECT_THROW(c.texto(QStringLiteral("NAOEXISTE")), dados::ErroDados);
 }
 
+// Texto nulo (campo de tela nunca preenchido) grava vazio em todo tipo de campo.
 TEST_F(BancoTemporario, TextoNuloGravaComoVazio)
 {
-    dados::Cursor c(*banco, QStringLiteral("tbclientes"));
-    c.abrir();
-    c.inserir();
-    c.definirTexto(QStringLiteral("CODCLI"), QStringLiteral("000001"));
-    for (const char *campo : {"RAZAOSOCIAL", "VALOR", "DATA", "PACOTE1"})
-        if (c.def().campo(QString::fromLatin1(campo))) c.definirTexto(QString::fromLatin1(campo), QString());
-    c.gravar();
-    EXPECT_EQ(c.texto(QStringLiteral("RAZAOSOCIAL")), QStringLiteral(""));
-    EXPECT_EQ(c.texto(QStringLiteral("VALOR")), QStringLiteral(""));
+    struct Caso {
+        const char *tabela, *chave, *valorChave, *campo;
+    };
+    const Caso casos[] = {
+        {"tbclientes", "CODCLI", "000001", "RAZAOSOCIAL"},
+        {"tbclientes", "CODCLI", "000002", "VALOR"},
+        {"tbclientes", "CODCLI", "000003", "DATA"},
+        {"tbordem", "COMANDA", "0000000001", "PACOTE1"},
+        {"tbordem", "COMANDA", "0000000002", "HORA1"},
+    };
+    for (const Caso &k : casos) {
+        const QString campo = QString::fromLatin1(k.campo);
+        dados::Cursor c(*banco, QString::fromLatin1(k.tabela));
+        c.abrir();
+        ASSERT_NE(c.def().campo(campo), nullptr) << k.tabela << "." << k.campo;
+        c.inserir();
+        c.definirTexto(QString::fromLatin1(k.chave), QString::fromLatin1(k.valorChave));
+        c.definirTexto(campo, QString());
+        c.gravar();
+        ASSERT_TRUE(c.localizarChave({QString::fromLatin1(k.valorChave)}));
+        EXPECT_EQ(c.texto(campo), QStringLiteral("")) << k.tabela << "." << k.campo;
+        EXPECT_FALSE(c.texto(campo).isNull()) << k.tabela << "." << k.campo;
+    }
 }
 
 TEST_F(BancoTemporario, DataInvalidaNaoMudaORegistro)

@@ -1,0 +1,70 @@
+#include "copiaseguranca.h"
+
+#include "arquivos.h"
+#include "bancodados.h"
+#include "errodados.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <sqlite3.h>
+
+namespace dados {
+
+namespace {
+
+ErroDados falha(const QString &pasta, const QString &motivo)
+{
+    return ErroDados(QStringLiteral("Não foi possível gravar a cópia de segurança do banco de dados na pasta %1 (%2). "
+                                    "Verifique o espaço e a permissão de gravação da pasta.")
+                         .arg(QDir::toNativeSeparators(pasta), motivo));
+}
+
+// Copia página a página pela conexão aberta e deixa o destino num arquivo só.
+int copiarPaginas(sqlite3 *origem, sqlite3 *destino)
+{
+    sqlite3_backup *b = sqlite3_backup_init(destino, "main", origem, "main");
+    if (!b) return sqlite3_errcode(destino);
+    int r = SQLITE_OK;
+    for (int tentativas = 0; tentativas < 100; ++tentativas) {
+        r = sqlite3_backup_step(b, -1);
+        if (r != SQLITE_BUSY && r != SQLITE_LOCKED) break;
+        sqlite3_sleep(50);
+    }
+    const int fim = sqlite3_backup_finish(b);
+    if (r != SQLITE_DONE) return r == SQLITE_OK ? SQLITE_ERROR : r;
+    if (fim != SQLITE_OK) return fim;
+    return sqlite3_exec(destino, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora)
+{
+    QString motivo;
+    if (!prepararPastaPrivada(pasta, &motivo)) throw falha(pasta, motivo);
+    const QDir dir(pasta);
+    const QString dia = agora.toString(QStringLiteral("yyyyMMdd"));
+    if (!dir.entryList({QStringLiteral("tarvelisco-%1-??????.sqlite3").arg(dia)}, QDir::Files).isEmpty()) return {};
+
+    QTemporaryFile tmp(dir.filePath(QStringLiteral(".tarvelisco-copia-XXXXXX")));  // 0600
+    if (!tmp.open()) throw falha(pasta, tmp.errorString());
+    tmp.close();
+    sqlite3 *copia = nullptr;
+    int r = sqlite3_open_v2(QFile::encodeName(tmp.fileName()).constData(), &copia, SQLITE_OPEN_READWRITE, nullptr);
+    if (r == SQLITE_OK) r = copiarPaginas(banco.sqlite(), copia);
+    if (r != SQLITE_OK) motivo = QString::fromUtf8(copia ? sqlite3_errmsg(copia) : sqlite3_errstr(r));
+    sqlite3_close(copia);
+    if (r != SQLITE_OK) throw falha(pasta, motivo);
+
+    const QString destino = dir.filePath(QStringLiteral("tarvelisco-%1.sqlite3").arg(agora.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    if (!trocarArquivo(tmp.fileName(), destino, &motivo)) throw falha(pasta, motivo);
+    tmp.setAutoRemove(false);
+
+    const QStringList copias =
+        dir.entryList({QStringLiteral("tarvelisco-????????-??????.sqlite3")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < copias.size() - kCopiasGuardadas; ++i) QFile::remove(dir.filePath(copias[i]));
+    return destino;
+}
+
+}  // namespace dados

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace dados {
+
+class BancoDados;
+
+// Quantas cópias de segurança ficam na pasta (as mais recentes).
+constexpr int kCopiasGuardadas = 7;
+
+// Cópia consistente do banco aberto, pela cópia online do SQLite, em
+// PASTA/tarvelisco-AAAAMMDD-HHMMSS.sqlite3, quando ainda não há cópia com a
+// data de `agora`; depois apaga as mais antigas além das sete últimas.
+// Devolve o caminho da cópia feita (vazio se a do dia já existia); lança
+// ErroDados se falhar, sem deixar arquivo pela metade.
+QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora);
+
+}  // namespace dados

@@ -1,0 +1,186 @@
+#include "auxiliares.h"
+#include "bancodados.h"
+#include "cursor.h"
+#include "errodados.h"
+#include "errosbanco.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace testes;
+
+QString T(const char *s) { return QString::fromUtf8(s); }
+
+QString mensagemAoAbrir(const QString &arquivo, dados::BancoDados::Diario diario = dados::BancoDados::Diario::Wal)
+{
+    try {
+        dados::BancoDados b(arquivo, dados::tabelas(), diario);
+    } catch (const dados::ErroDados &e) {
+        return e.mensagem();
+    }
+    return QString();
+}
+
+class Versao : public ::testing::Test {
+protected:
+    // Um banco da versão atual, fechado, para os casos o alterarem por fora.
+    void SetUp() override
+    {
+        arquivo = pasta.filePath(T("t.sqlite3"));
+        criar();
+    }
+    void criar()
+    {
+        for (const char *s : {"", "-wal", "-shm"}) QFile::remove(arquivo + T(s));
+        dados::BancoDados b(arquivo, dados::tabelas());
+        dados::Cursor c(b, T("tbclientes"));
+        c.abrir();
+        c.inserir();
+        c.definirTexto(T("CODCLI"), T("000001"));
+        c.definirTexto(T("EMAIL"), T("a@b.com"));
+        c.gravar();
+    }
+    QTemporaryDir pasta;
+    QString arquivo;
+};
+
+TEST_F(Versao, ArquivoNovoNasceNaVersaoAtualInteiroESoDoDono)
+{
+    // Nenhum temporário do arquivo novo ficou na pasta.
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{T("t.sqlite3")});
+    EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
+    EXPECT_EQ(modo(arquivo), 0600);
+    dados::BancoDados b(arquivo, dados::tabelas());
+    EXPECT_EQ(modo(arquivo + T("-wal")), 0600);
+}
+
+// Banco de antes da versão: sem user_version e sem uma coluna declarada
+// depois. Abre migrado, a coluna que faltava volta vazia (não com o próprio
+// nome) e DATA1/DATA2 das duplicatas guardam texto.
+TEST_F(Versao, BancoSemVersaoEMigradoNumaTransacao)
+{
+    ASSERT_EQ(sqlDireto(arquivo, T("ALTER TABLE tbclientes DROP COLUMN EMAIL; PRAGMA user_version=0;")), T(""));
+    ASSERT_FALSE(temColuna(arquivo, T("tbclientes"), T("EMAIL")));
+
+    dados::BancoDados b(arquivo, dados::tabelas());
+    EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
+    dados::Cursor c(b, T("tbclientes"));
+    c.abrir();
+    ASSERT_TRUE(c.localizarChave({T("000001")}));
+    EXPECT_EQ(c.texto(T("EMAIL")), T(""));
+
+    dados::Cursor dup(b, T("tbdupfat"));
+    dup.abrir();
+    EXPECT_EQ(dup.def().campo(T("DATA1"))->tipo, dados::TipoCampo::Texto);
+    EXPECT_EQ(dup.def().campo(T("DATA2"))->largura, 60);
+    dup.inserir();
+    dup.definirTexto(T("DUPLICATA"), T("0000000001"));
+    dup.definirTexto(T("DATA1"), T("Vencimento 31 de JANEIRO de 2008"));
+    dup.definirTexto(T("DATA2"), T("Valor R$ 1.234,56"));
+    dup.gravar();
+    ASSERT_TRUE(dup.primeiro());
+    EXPECT_EQ(dup.texto(T("DATA1")), T("Vencimento 31 de JANEIRO de 2008"));
+    EXPECT_EQ(dup.texto(T("DATA2")), T("Valor R$ 1.234,56"));
+}
+
+// Um passo que não pode ser feito desfaz os anteriores: versão e colunas ficam como estavam.
+TEST_F(Versao, MigracaoQueFalhaNaoMudaNada)
+{
+    ASSERT_EQ(sqlDireto(arquivo, T("ALTER TABLE tbclientes DROP COLUMN EMAIL; DROP TABLE tbcadlanc; "
+                                   "CREATE TABLE tbcadlanc (Descricao TEXT, Data TEXT); PRAGMA user_version=0;")),
+              T(""));
+    const QString m = mensagemAoAbrir(arquivo);
+    EXPECT_TRUE(m.contains(T("tbcadlanc")) && m.contains(T("Codigo"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(arquivo)) << m.toStdString();
+    EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), 0);
+    EXPECT_FALSE(temColuna(arquivo, T("tbclientes"), T("EMAIL")));
+}
+
+// Arquivos que o programa recusa ao abrir, sem alterar um byte, com uma
+// mensagem que nomeia o arquivo e diz o que fazer.
+TEST_F(Versao, ArquivoRecusadoFicaIntacto)
+{
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;   // substitui o arquivo inteiro
+        const char *sql;       // ou muda o banco por fora
+        QStringList esperado;  // trechos da mensagem
+    };
+    const Caso casos[] = {
+        {"versão mais nova", {}, "PRAGMA user_version=99;", {T("versão mais nova"), T("99")}},
+        {"coluna faltando", {}, "ALTER TABLE tbclientes DROP COLUMN EMAIL;", {T("falta a coluna tbclientes.EMAIL"), T("Backup")}},
+        {"tabela faltando", {}, "DROP TABLE tbrecibo;", {T("falta a tabela tbrecibo"), T("Backup")}},
+        {"coluna de outro tipo", {}, "ALTER TABLE tbclientes DROP COLUMN EMAIL; ALTER TABLE tbclientes ADD COLUMN EMAIL INTEGER;",
+         {T("tbclientes.EMAIL"), T("INTEGER")}},
+        {"arquivo danificado", QByteArray(8192, 'x'), nullptr, {T("danificado"), dados::pastaCopias(arquivo)}},
+    };
+    for (const Caso &k : casos) {
+        criar();
+        if (k.sql) ASSERT_EQ(sqlDireto(arquivo, T(k.sql)), T("")) << k.nome;
+        if (!k.conteudo.isEmpty()) escrever(arquivo, k.conteudo);
+        const auto antes = fotografia(pasta.path());
+        const QString m = mensagemAoAbrir(arquivo);
+        EXPECT_TRUE(m.contains(arquivo)) << k.nome << ": " << m.toStdString();
+        for (const QString &e : k.esperado) EXPECT_TRUE(m.contains(e)) << k.nome << ": " << m.toStdString();
+        EXPECT_EQ(fotografia(pasta.path()), antes) << k.nome;
+    }
+}
+
+TEST_F(Versao, NomeEntreAspasDuplasESempreColuna)
+{
+    dados::BancoDados b(arquivo, dados::tabelas());
+    QSqlQuery q(b.conexao());
+    EXPECT_FALSE(q.exec(T("SELECT \"NAOEXISTE\" FROM tbclientes")));
+    ASSERT_TRUE(q.exec(T("SELECT \"EMAIL\" FROM tbclientes")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), T("a@b.com"));
+}
+
+// Banco bloqueado por outro programa e disco cheio: mensagens com o arquivo e o que fazer.
+TEST(ErrosDoBanco, BloqueadoPorOutroPrograma)
+{
+    QTemporaryDir d;
+    const QString arquivo = d.filePath(T("r.db"));
+    { dados::BancoDados criar(arquivo, dados::tabelas(), dados::BancoDados::Diario::ArquivoUnico); }
+    sqlite3 *outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE; INSERT INTO tbdespesa (COD) VALUES ('000001');", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QString m = mensagemAoAbrir(arquivo, dados::BancoDados::Diario::ArquivoUnico);
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(outro);
+    EXPECT_TRUE(m.contains(arquivo) && m.contains(T("bloqueado por outro programa")) &&
+                m.contains(T("Feche o outro programa")))
+        << m.toStdString();
+}
+
+TEST(ErrosDoBanco, DiscoCheioAoGravar)
+{
+    QTemporaryDir d;
+    const QString arquivo = d.filePath(T("t.sqlite3"));
+    dados::BancoDados b(arquivo, dados::tabelas());
+    QSqlQuery q(b.conexao());
+    ASSERT_TRUE(q.exec(T("PRAGMA page_count")) && q.next());
+    // O arquivo não pode crescer além do que tem: é o disco cheio para o SQLite.
+    ASSERT_TRUE(q.exec(T("PRAGMA max_page_count=%1").arg(q.value(0).toInt())));
+    dados::Cursor c(b, T("tbordem"));
+    c.abrir();
+    QString m;
+    for (int i = 1; i <= 500 && m.isEmpty(); ++i) {
+        try {
+            c.inserir();
+            c.definirTexto(T("COMANDA"), QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')));
+            c.definirTexto(T("OBSERVACAO"), QString(650, QLatin1Char('x')));
+            c.gravar();
+        } catch (const dados::ErroDados &e) {
+            m = e.mensagem();
+            c.cancelar();
+        }
+    }
+    EXPECT_TRUE(m.contains(arquivo) && m.contains(T("Não há espaço em disco")) && m.contains(T("Libere espaço")))
+        << m.toStdString();
+}
+
+}  // namespace
