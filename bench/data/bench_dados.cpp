@@ -3,10 +3,13 @@
 // referência (uma sincronização de disco, o sqlite3 da linha de comando).
 #include "bancodados.h"
 #include "consulta.h"
+#include "copiaseguranca.h"
 #include "cursor.h"
 #include "gerador.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -241,6 +244,35 @@ BENCHMARK(BM_VarreduraSqlite3)->Arg(1000000)->Unit(benchmark::kMillisecond)->Ite
     ->ReportAggregatesOnly(true)->UseManualTime();
 
 }  // namespace
+
+// Abrir um banco que já existe: versão, conferência das colunas declaradas
+// e índices (os que existem não custam nada). É o que o início do programa paga.
+void BM_AbrirBanco(benchmark::State &st)
+{
+    const QString arquivo = gerador::bancoOrdens(int(st.range(0)));
+    banco(arquivo);  // arquivo já no estado em que o programa o deixa
+    for (auto _ : st) {
+        dados::BancoDados b(arquivo, dados::tabelas());
+        benchmark::DoNotOptimize(b.sqlite());
+    }
+}
+BENCHMARK(BM_AbrirBanco)->Arg(10000)->Arg(1000000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Cópia de segurança do dia (cópia online do SQLite, sincronizada e renomeada).
+void BM_CopiaSeguranca(benchmark::State &st)
+{
+    const int n = int(st.range(0));
+    dados::BancoDados &b = banco(gerador::bancoOrdens(n));
+    const QString pasta = gerador::pastaDados() + T("/copias");
+    int dia = 0;
+    for (auto _ : st) {
+        const QDateTime quando(QDate(2000, 1, 1).addDays(dia++), QTime(12, 0));
+        if (dados::copiarBancoDoDia(b, pasta, quando).isEmpty()) st.SkipWithError("cópia não feita");
+    }
+    QDir(pasta).removeRecursively();
+    st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CopiaSeguranca)->Arg(10000)->Arg(1000000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
