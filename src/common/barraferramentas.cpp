@@ -1,5 +1,7 @@
 #include "barraferramentas.h"
 
+#include "campos.h"
+
 #include <QHBoxLayout>
 
 namespace {
@@ -33,8 +35,8 @@ BarraFerramentas::BarraFerramentas(QWidget *parent) : QWidget(parent)
         b->setToolTip(QString::fromUtf8(kBotoes[i].dica));
         b->setStatusTip(b->toolTip());
         b->setAutoDefault(false);
-        // Como botões de barra de ferramentas: não tomam o foco, então clicar
-        // não dispara a saída do campo em edição.
+        // Como botões de barra de ferramentas: não tomam o foco; a saída do
+        // campo em edição roda por ligar().
         b->setFocusPolicy(Qt::NoFocus);
         m_botoes[i] = b;
         l->addWidget(b);
@@ -46,4 +48,15 @@ void BarraFerramentas::habilitarSomente(std::initializer_list<Botao> botoes)
 {
     for (QPushButton *b : m_botoes) b->setEnabled(false);
     for (Botao b : botoes) m_botoes[b]->setEnabled(true);
+}
+
+void BarraFerramentas::ligar(Botao b, QObject *contexto, std::function<void()> acao)
+{
+    // Cancelar, Limpar e Retornar descartam o que foi digitado: conferir o
+    // campo antes prenderia o usuário num valor errado sem saída.
+    if (b == Cancelar || b == Limpar || b == Retornar) {
+        connect(m_botoes[b], &QPushButton::clicked, contexto, [acao = std::move(acao)] { msg::protegido(acao); });
+        return;
+    }
+    campos::AoClicar(m_botoes[b], contexto, std::move(acao));
 }

@@ -2,8 +2,15 @@
 
 #include "campomascara.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
@@ -11,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
+#include <memory>
 
 namespace campos {
 
@@ -21,6 +29,8 @@ const char *const kTeclaPropria = "campos_teclaPropria";
 struct Config {
     bool enter = false;
     bool valor = false;
+    int tamanho = 0;             // limite de digitação; 0 = sem limite
+    QPointer<QLineEdit> alvo;    // onde o limite vale (a edição de uma lista)
     std::function<void()> antesEnter;
     QList<std::function<void()>> saida;
 };
@@ -42,12 +52,15 @@ bool rodarSaida(QWidget *campo, const QList<std::function<void()>> passos)
     ++g_rodandoSaida;
     ++g_execucoes;
     QPointer<QWidget> vivo(campo);
+    bool falhou = false;
     for (const auto &passo : passos) {
-        passo();
-        if (!vivo || g_focoDevolvido == campo) break;
+        // Uma falha de dados num passo (uma consulta, por exemplo) aparece
+        // aqui mesmo e encerra a saída como uma recusa.
+        falhou = !msg::protegido(passo);
+        if (falhou || !vivo || g_focoDevolvido == campo) break;
     }
     --g_rodandoSaida;
-    const bool devolvido = vivo && g_focoDevolvido == campo;
+    const bool devolvido = vivo && (g_focoDevolvido == campo || falhou);
     g_focoDevolvido = anterior;
     return devolvido;
 }
@@ -82,12 +95,24 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::FocusOut) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::FocusOut:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+            break;
+        default:
+            return false;
+        }
         const Config *c = achar(o);
         if (!c || !o->isWidgetType()) return false;
         auto *w = static_cast<QWidget *>(o);
-        if (e->type() == QEvent::KeyPress) return tecla(w, *c, static_cast<QKeyEvent *>(e));
-        return saida(w, *c, static_cast<QFocusEvent *>(e));
+        switch (e->type()) {
+        case QEvent::KeyPress: return tecla(w, *c, static_cast<QKeyEvent *>(e));
+        case QEvent::ContextMenu: return menuLimitado(*c, static_cast<QContextMenuEvent *>(e));
+        case QEvent::Drop: return soltarLimitado(*c, static_cast<QDropEvent *>(e));
+        default: return saida(w, *c, static_cast<QFocusEvent *>(e));
+        }
     }
 
 private:
@@ -100,28 +125,106 @@ private:
         if (enter && (c.enter || c.valor)) {
             const auto antes = c.antesEnter;  // a tela pode mexer nas configurações
             QPointer<QWidget> vivo(w);
-            if (antes) antes();
+            if (antes && !msg::protegido(antes)) return true;
             if (vivo) AvancarFoco(vivo);
             return true;
         }
-        if (!c.valor) return false;
+        if (c.valor && !teclaDeValor(k)) {
+            QApplication::beep();
+            return true;
+        }
+        return teclaLimitada(c, k);
+    }
+
+    // Dígitos, vírgula, Backspace e as teclas sem texto (movimento, Delete,
+    // Tab, Esc) passam no campo de dinheiro.
+    static bool teclaDeValor(QKeyEvent *k)
+    {
         switch (k->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
         case Qt::Key_Escape:
         case Qt::Key_Delete:
-            return false;
+            return true;
         default:
             break;
         }
         const QString t = k->text();
-        if (t.isEmpty()) return false;  // movimento, Home, End...
+        if (t.isEmpty()) return true;  // movimento, Home, End...
         const QChar ch = t.at(0);
-        if (t.size() == 1
-            && ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char(',')
-                || ch == QLatin1Char('\b')))
-            return false;
+        return t.size() == 1
+               && ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char(',')
+                   || ch == QLatin1Char('\b'));
+    }
+
+    // O campo onde o limite de tamanho vale agora; nullptr sem limite (ou
+    // quando a máscara já limita).
+    static QLineEdit *limitado(const Config &c)
+    {
+        if (c.tamanho <= 0 || !c.alvo || c.alvo->isReadOnly()) return nullptr;
+        if (auto *m = qobject_cast<CampoMascara *>(c.alvo.data()); m && !m->mascara().isEmpty()) return nullptr;
+        return c.alvo;
+    }
+
+    // Quanto ainda cabe, contando que o texto selecionado será substituído.
+    static int espaco(int tamanho, QLineEdit *ed)
+    {
+        return tamanho - (int(ed->text().size()) - int(ed->selectedText().size()));
+    }
+
+    static void colar(int tamanho, QLineEdit *ed, QString texto)
+    {
+        texto.remove(QLatin1Char('\r'));
+        texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int cabe = qMax(0, espaco(tamanho, ed));
+        if (texto.size() > cabe) {
+            texto.truncate(cabe);
+            // Não parte um caractere fora do plano básico ao meio.
+            if (!texto.isEmpty() && texto.back().isHighSurrogate()) texto.chop(1);
+            QApplication::beep();
+        }
+        if (!texto.isEmpty() || ed->hasSelectedText()) ed->insert(texto);
+    }
+
+    static bool teclaLimitada(const Config &c, QKeyEvent *k)
+    {
+        QLineEdit *ed = limitado(c);
+        if (!ed) return false;
+        if (k->matches(QKeySequence::Paste)) {
+            colar(c.tamanho, ed, QApplication::clipboard()->text());
+            return true;
+        }
+        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        const QString t = k->text();
+        if (t.isEmpty() || (t.size() == 1 && !t.at(0).isPrint())) return false;  // Backspace, Esc...
+        if (t.size() <= espaco(c.tamanho, ed)) return false;
         QApplication::beep();
+        return true;
+    }
+
+    // O menu de contexto do campo, com o "Colar" passando pelo limite.
+    static bool menuLimitado(const Config &c, QContextMenuEvent *e)
+    {
+        QLineEdit *ed = limitado(c);
+        if (!ed) return false;
+        std::unique_ptr<QMenu> menu(ed->createStandardContextMenu());
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() != QLatin1String("edit-paste")) continue;
+            a->disconnect();
+            QObject::connect(a, &QAction::triggered, ed,
+                             [ed, t = c.tamanho] { colar(t, ed, QApplication::clipboard()->text()); });
+        }
+        menu->exec(e->globalPos());
+        return true;
+    }
+
+    static bool soltarLimitado(const Config &c, QDropEvent *e)
+    {
+        QLineEdit *ed = limitado(c);
+        if (!ed || !e->mimeData()->hasText()) return false;
+        if (e->mimeData()->text().size() <= espaco(c.tamanho, ed)) return false;
+        QApplication::beep();
+        e->ignore();
         return true;
     }
 
@@ -164,7 +267,7 @@ private:
 
 void forcarCaixa(QLineEdit *campo, bool maiusculas, int tamanhoMaximo)
 {
-    if (tamanhoMaximo > 0) campo->setMaxLength(tamanhoMaximo);
+    if (tamanhoMaximo > 0) TamanhoMaximo(campo, tamanhoMaximo);
     // O campo com máscara já tem o próprio validador; a caixa dele vem da máscara.
     if (qobject_cast<CampoMascara *>(campo)) return;
     campo->setValidator(new ValidadorCaixa(maiusculas, campo));
@@ -266,6 +369,43 @@ void sair(QWidget *campo)
     }
 }
 
+namespace {
+
+// O campo dono dos passos de saída: a edição de uma lista responde pela lista.
+QWidget *donoDaSaida(QWidget *w)
+{
+    for (int i = 0; w && i < 2; ++i, w = w->parentWidget()) {
+        const Config *c = FiltroCampos::instancia()->achar(w);
+        if (c && !c->saida.isEmpty()) return w;
+        if (!qobject_cast<QComboBox *>(w->parentWidget())) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ConcluirSaida(QWidget *origem)
+{
+    if (!origem || g_rodandoSaida > 0) return true;
+    QWidget *janela = origem->window();
+    QWidget *focado = janela->focusWidget();
+    if (!focado || focado == origem || origem->isAncestorOf(focado)) return true;
+    QWidget *campo = donoDaSaida(focado);
+    if (!campo || !campo->isEnabled() || !campo->isVisible()) return true;
+    QPointer<QWidget> vivo(campo);
+    if (rodarSaida(campo, FiltroCampos::instancia()->achar(campo)->saida)) return false;
+    if (!vivo) return true;
+    return janela->focusWidget() == focado;
+}
+
+void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao)
+{
+    QObject::connect(botao, &QAbstractButton::clicked, contexto, [botao, acao = std::move(acao)] {
+        if (!ConcluirSaida(botao)) return;
+        msg::protegido(acao);
+    });
+}
+
 void DevolverFoco(QWidget *campo)
 {
     g_focoDevolvido = campo;
@@ -309,6 +449,19 @@ void MaiusculasForcadas(QLineEdit *campo, int tamanhoMaximo) { forcarCaixa(campo
 
 void MinusculasForcadas(QLineEdit *campo, int tamanhoMaximo) { forcarCaixa(campo, false, tamanhoMaximo); }
 
-void TamanhoMaximo(QLineEdit *campo, int tamanho) { campo->setMaxLength(tamanho); }
+void TamanhoMaximo(QLineEdit *campo, int tamanho)
+{
+    // Nada de setMaxLength: ele corta também o setText.
+    Config &c = config(campo);
+    c.tamanho = tamanho;
+    c.alvo = campo;
+    // A lista editável recebe as teclas e as repassa à edição sem passar
+    // pelos filtros dela: o limite fica também na lista.
+    if (auto *lista = qobject_cast<QComboBox *>(campo->parentWidget()); lista && lista->lineEdit() == campo) {
+        Config &cl = config(lista);
+        cl.tamanho = tamanho;
+        cl.alvo = campo;
+    }
+}
 
 }  // namespace campos

@@ -17,8 +17,10 @@
 #include <QStringList>
 #include <functional>
 
-class QWidget;
+class QAbstractButton;
 class QLineEdit;
+class QObject;
+class QWidget;
 
 namespace campos {
 
@@ -67,6 +69,26 @@ void executarSaida(QWidget *campo);
 // inativa (onde o Qt não manda eventos de foco).
 void sair(QWidget *campo);
 
+// Regra dos botões que não tomam o foco (barra de ferramentas) e dos botões
+// de diálogo: antes da ação, a saída pendente do campo focado roda.
+//
+// ConcluirSaida(origem): o campo que tem o foco na janela de origem (o
+// botão, a barra ou o próprio diálogo) roda agora os seus passos de saída,
+// como se o usuário tivesse saído dele, e o foco fica onde está. Devolve
+// false quando a saída recusa: um passo devolveu o foco ao campo
+// (DevolverFoco: valor ou data errada, código inexistente) ou mandou o foco
+// para outro controle (carregou outro registro e quer que o usuário veja);
+// quem chama então não executa a ação. Devolve true sem campo focado, sem
+// passos de saída, com o campo desabilitado ou escondido, ou quando o foco
+// está dentro da própria origem. Os passos podem voltar a rodar quando o
+// campo perder o foco de verdade (são feitos para isso: formatar de novo o
+// que já está formatado não muda nada).
+bool ConcluirSaida(QWidget *origem);
+
+// Liga o clique do botão à ação com a regra acima: ConcluirSaida(botao);
+// se recusar, nada acontece; senão a ação roda dentro de msg::protegido.
+void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao);
+
 // Dentro de um passo de saída: põe o foco de volta no campo, sem disparar a
 // saída do controle que ia recebê-lo, e encerra os passos seguintes.
 void DevolverFoco(QWidget *campo);
@@ -88,9 +110,14 @@ bool ValidarDataAgora(QLineEdit *campo, bool nascimento = false);
 
 // ---- Caixa e tamanho ----
 // Todo texto do campo (digitado ou posto por setText) fica em maiúsculas /
-// minúsculas. tamanhoMaximo > 0 também limita o tamanho.
+// minúsculas. tamanhoMaximo > 0 também limita o tamanho, como TamanhoMaximo.
 void MaiusculasForcadas(QLineEdit *campo, int tamanhoMaximo = 0);
 void MinusculasForcadas(QLineEdit *campo, int tamanhoMaximo = 0);
+// Limite de digitação: teclas digitadas e texto colado (teclado, menu de
+// contexto, arrastar) não passam de 'tamanho' caracteres; o que o programa
+// escreve com setText, e o valor formatado na saída, nunca é cortado. Serve
+// também para a edição de uma lista editável (lista->lineEdit()). Numa
+// CampoMascara com máscara o limite é a própria máscara.
 void TamanhoMaximo(QLineEdit *campo, int tamanho);
 
 }  // namespace campos

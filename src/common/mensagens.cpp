@@ -1,5 +1,7 @@
 #include "mensagens.h"
 
+#include "errodados.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,6 +61,30 @@ void simples(const QString &texto, const QString &titulo) { comIcone(Icone::Nenh
 bool confirmar(const QString &texto, const QString &titulo)
 {
     return mostrar({titulo, texto, Icone::Pergunta, Botoes::SimNao, Resposta::Nao}) == Resposta::Sim;
+}
+
+bool protegido(const std::function<void()> &acao, const std::function<void()> &recuperar)
+{
+    QString texto;
+    try {
+        acao();
+        return true;
+    } catch (const dados::ErroDados &e) {
+        texto = e.mensagem();
+    } catch (const std::exception &e) {
+        texto = QStringLiteral("Erro inesperado: %1").arg(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        texto = QStringLiteral("Erro inesperado na operação.");
+    }
+    erro(texto, QStringLiteral("Tarvelisco"));
+    if (recuperar) {
+        try {
+            recuperar();
+        } catch (...) {
+            // A tela já avisou; uma segunda falha ao arrumar não sobe.
+        }
+    }
+    return false;
 }
 
 }  // namespace msg

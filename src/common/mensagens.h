@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -35,6 +36,13 @@ void erro(const QString &texto, const QString &titulo = tituloTela());         /
 void simples(const QString &texto, const QString &titulo = QString());         // sem ícone
 // Pergunta Sim/Não com "Não" como padrão; true quando a resposta é Sim.
 bool confirmar(const QString &texto, const QString &titulo = tituloTela());
+
+// Um só caminho de erro para os slots: roda a ação e pega ali mesmo a falha
+// de dados (ou qualquer exceção), mostra a mensagem como o tratador geral
+// do programa e devolve false; a tela continua usável. recuperar, se dado,
+// roda depois da mensagem para deixar a tela num estado coerente (cancelar
+// a edição de um cursor, por exemplo). Nenhuma exceção sai daqui.
+bool protegido(const std::function<void()> &acao, const std::function<void()> &recuperar = {});
 
 class Interceptador {
 public:

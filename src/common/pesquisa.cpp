@@ -200,8 +200,8 @@ DialogoPesquisa::DialogoPesquisa(const Definicao &def, QWidget *parent)
     resize(820, 520);
 
     connect(Ed_Desc, &QLineEdit::textChanged, this, &DialogoPesquisa::Ed_DescChange);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &DialogoPesquisa::Btn_CancelClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &DialogoPesquisa::Btn_RetornarClick);
+    campos::AoClicar(Btn_Cancel, this, [this] { Btn_CancelClick(); });
+    campos::AoClicar(Btn_Retornar, this, [this] { Btn_RetornarClick(); });
 }
 
 DialogoPesquisa::~DialogoPesquisa()

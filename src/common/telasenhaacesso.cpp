@@ -1,6 +1,7 @@
 #include "telasenhaacesso.h"
 
 #include "campos.h"
+#include "mensagens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,20 +14,25 @@ namespace telapequena {
 Botoes botoes(QWidget *tela, const std::function<void()> &limpar, const std::function<void()> &confirmar,
               const std::function<void()> &retornar)
 {
+    // Só o "&Confirmar" conclui antes a saída do campo: "&Limpar" e
+    // "&Retornar" descartam o que foi digitado, e conferir a senha ali
+    // contaria uma tentativa errada que o usuário não fez.
     auto criar = [tela](const char *nome, const QString &texto, const QString &dica,
-                        const std::function<void()> &acao) {
+                        const std::function<void()> &acao, bool concluirSaida) {
         auto *b = new QPushButton(texto, tela);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(dica);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QPushButton::clicked, tela, acao);
+        if (concluirSaida) campos::AoClicar(b, tela, acao);
+        else QObject::connect(b, &QPushButton::clicked, tela, [acao] { msg::protegido(acao); });
         return b;
     };
     Botoes r;
-    r.limpar = criar("Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"), limpar);
-    r.confirmar = criar("Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"), confirmar);
-    r.retornar = criar("Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"), retornar);
+    r.limpar = criar("Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"), limpar, false);
+    r.confirmar =
+        criar("Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"), confirmar, true);
+    r.retornar = criar("Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"), retornar, false);
     r.fila = new QHBoxLayout;
     r.fila->addWidget(r.limpar);
     r.fila->addWidget(r.confirmar);
@@ -53,7 +59,7 @@ TelaSenha::TelaSenha(const QString &classe, const QString &titulo, const QString
     Edsenha = new QLineEdit(this);
     Edsenha->setObjectName(QStringLiteral("Edsenha"));
     Edsenha->setEchoMode(QLineEdit::Password);
-    Edsenha->setMaxLength(10);
+    campos::TamanhoMaximo(Edsenha, 10);
     campos::MaiusculasForcadas(Edsenha);
 
     const telapequena::Botoes b =

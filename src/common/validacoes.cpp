@@ -1,5 +1,7 @@
 #include "validacoes.h"
 
+#include "dinheiro.h"
+
 #include <QtMath>
 
 namespace campos {
@@ -48,87 +50,6 @@ int digitoModulo11(const QString &digitos, const QList<int> &pesos)
     return resto < 2 ? 0 : 11 - resto;
 }
 
-// Número decimal lido de um texto: os dígitos e quantos deles ficam antes
-// da vírgula (pode passar do tamanho ou ser negativo por causa do expoente).
-struct Decimal {
-    bool negativo = false;
-    QString digitos;
-    int ponto = 0;
-};
-
-// Mesma gramática da conversão de número da plataforma: espaços nas pontas,
-// sinal, dígitos com um separador decimal e expoente opcional.
-bool lerDecimal(const QString &texto, QChar separador, Decimal *d)
-{
-    const QString s = texto.trimmed();
-    int i = 0;
-    const int n = s.size();
-    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-        d->negativo = s.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    int antes = 0, depois = 0;
-    while (i < n && ehDigito(s.at(i))) { d->digitos.append(s.at(i++)); ++antes; }
-    if (i < n && s.at(i) == separador) {
-        ++i;
-        while (i < n && ehDigito(s.at(i))) { d->digitos.append(s.at(i++)); ++depois; }
-    }
-    if (antes + depois == 0) return false;
-    d->ponto = antes;
-    if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
-        ++i;
-        bool expNegativo = false;
-        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-            expNegativo = s.at(i) == QLatin1Char('-');
-            ++i;
-        }
-        int expoente = 0, lidos = 0;
-        while (i < n && ehDigito(s.at(i))) {
-            if (expoente < 10000) expoente = expoente * 10 + s.at(i).digitValue();
-            ++i;
-            ++lidos;
-        }
-        if (lidos == 0 || expoente > 4000) return false;
-        d->ponto += expNegativo ? -expoente : expoente;
-    }
-    return i == n;
-}
-
-// Arredonda para duas casas, metade para longe do zero, como a formatação
-// "##0.00" da plataforma; sem separador de milhar.
-QString formatarDecimal(Decimal d)
-{
-    if (d.ponto < 0) {
-        d.digitos.prepend(QString(-d.ponto, QLatin1Char('0')));
-        d.ponto = 0;
-    }
-    while (d.digitos.size() < d.ponto + 3) d.digitos.append(QLatin1Char('0'));
-    QString mantidos = d.digitos.left(d.ponto + 2);
-    if (d.digitos.at(d.ponto + 2) >= QLatin1Char('5')) {
-        int i = mantidos.size() - 1;
-        for (; i >= 0; --i) {
-            if (mantidos.at(i) == QLatin1Char('9')) {
-                mantidos[i] = QLatin1Char('0');
-            } else {
-                mantidos[i] = QChar(mantidos.at(i).unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0) {
-            mantidos.prepend(QLatin1Char('1'));
-            ++d.ponto;
-        }
-    }
-    QString inteiro = mantidos.left(d.ponto);
-    while (inteiro.size() > 1 && inteiro.startsWith(QLatin1Char('0'))) inteiro.remove(0, 1);
-    if (inteiro.isEmpty()) inteiro = QStringLiteral("0");
-    const QString fracao = mantidos.mid(d.ponto, 2);
-    bool zero = true;
-    for (QChar c : mantidos)
-        if (c != QLatin1Char('0')) zero = false;
-    return (d.negativo && !zero ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') + fracao;
-}
-
 // Conversão de inteiro da plataforma: aceita brancos à esquerda e sinal,
 // mais nada depois dos dígitos ("1 " falha, " 1" vale 1).
 bool inteiro(const QString &s, int *valor)
@@ -174,51 +95,30 @@ bool ValidarCpf(const QString &texto)
     return d.at(9).digitValue() == d1 && d.at(10).digitValue() == d2;
 }
 
-QString mensagemValorInvalido(const QString &texto)
-{
-    return QStringLiteral("'%1' não é um valor numérico válido.").arg(texto);
-}
+QString mensagemValorInvalido(const QString &texto) { return dinheiro::mensagemInvalido(texto); }
 
 ResultadoValor FormatarTextoValor(const QString &texto)
 {
     ResultadoValor r;
-    if (texto.isEmpty()) {
-        r.ok = true;
-        r.texto = QStringLiteral("0,00");
-        return r;
-    }
-    Decimal d;
-    if (!lerDecimal(texto, QLatin1Char(','), &d)) {
+    double v = 0.0;
+    if (!dinheiro::Ler(texto, &v, &r.erro)) {
         r.texto = texto;
-        r.erro = mensagemValorInvalido(texto);
         return r;
     }
     r.ok = true;
-    r.texto = formatarDecimal(d);
+    r.texto = dinheiro::Formatar(v);
     return r;
 }
 
 double TextoParaValor(const QString &texto, bool *ok)
 {
-    Decimal d;
-    const bool lido = lerDecimal(texto, QLatin1Char(','), &d);
+    double v = 0.0;
+    const bool lido = dinheiro::Ler(texto, &v);
     if (ok) *ok = lido;
-    if (!lido) return 0.0;
-    // Forma canônica que a conversão C sempre aceita.
-    const QString canonico = (d.negativo ? QStringLiteral("-0.") : QStringLiteral("0.")) + d.digitos
-                             + QStringLiteral("e") + QString::number(d.ponto);
-    return canonico.toDouble();
+    return lido ? v : 0.0;
 }
 
-QString FormatarNumero(double valor)
-{
-    if (!qIsFinite(valor)) return QStringLiteral("0,00");
-    // Quinze algarismos significativos antes de arredondar, para que 1,005
-    // calculado em ponto flutuante saia 1,01 como na formatação da plataforma.
-    Decimal d;
-    lerDecimal(QString::number(valor, 'e', 14), QLatin1Char('.'), &d);
-    return formatarDecimal(d);
-}
+QString FormatarNumero(double valor) { return dinheiro::Formatar(valor); }
 
 QDate TextoParaData(const QString &texto)
 {

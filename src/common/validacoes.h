@@ -32,8 +32,8 @@ struct ResultadoValor {
 // de conversão (o campo fica como foi digitado).
 ResultadoValor FormatarTextoValor(const QString &texto);
 
-// Número com vírgula decimal, sem separador de milhar ("1234,5", ",5", "-3").
-// Espaços nas pontas são tolerados; *ok diz se converteu.
+// Leitura e escrita pela regra única do dinheiro (dinheiro.h); *ok diz se
+// o texto é um valor.
 double TextoParaValor(const QString &texto, bool *ok = nullptr);
 
 // Valor calculado escrito como "##0.00" ("0,50", "1234,00", "-2,35").

@@ -1,5 +1,7 @@
 #include "consulta.h"
 
+#include "dinheiro.h"
+
 #include "bancodados.h"
 #include "errodados.h"
 #include "textocampo.h"
@@ -144,9 +146,11 @@ QString Consulta::texto(const QString &campo) const
 
 double Consulta::numero(const QString &campo) const
 {
-    QString t = texto(campo);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
+    const QString t = texto(campo);
+    double v = 0.0;
+    QString erro;
+    if (!dinheiro::Ler(t, &v, &erro)) throw ErroDados(erro);
+    return v;
 }
 
 QSqlQuery Consulta::executarAgregado(const QString &expressao, const QString &sufixo)

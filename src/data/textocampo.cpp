@@ -1,5 +1,7 @@
 #include "textocampo.h"
 
+#include "dinheiro.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -76,13 +78,14 @@ QVariant textoParaBanco(TipoCampo tipo, const QString &texto, QString *erro)
         return iso;
     }
     case TipoCampo::Decimal: {
+        // A mesma regra de dinheiro das telas; guardado como escrito:
+        // "1234,50" volta "1234,50".
         const QString t = texto.trimmed();
-        static const QRegularExpression numero(QStringLiteral("^-?(\\d+([,.]\\d*)?|[,.]\\d+)$"));
-        if (!t.isEmpty() && !numero.match(t).hasMatch()) {
-            if (erro) *erro = QStringLiteral("'%1' não é um valor válido.").arg(texto);
+        double v = 0.0;
+        if (!dinheiro::Ler(t, &v)) {
+            if (erro) *erro = dinheiro::mensagemInvalido(texto);
             return {};
         }
-        // Guardado como escrito: "1234,50" volta "1234,50".
         return t.isEmpty() ? QString(QLatin1String("")) : t;
     }
     case TipoCampo::Numero: {

@@ -1,5 +1,6 @@
 #include "formatacao.h"
 
+#include "dinheiro.h"
 #include "errodados.h"
 
 #include <QDate>
@@ -21,13 +22,9 @@ QString dir(const QString &valor, int largura)
 
 double lerValor(const QString &texto)
 {
-    QString t = texto.trimmed();
-    if (t.isEmpty()) return 0.0;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        throw dados::ErroDados(QStringLiteral("'%1' não é um valor numérico válido.").arg(texto));
+    double v = 0.0;
+    QString erro;
+    if (!dinheiro::Ler(texto, &v, &erro)) throw dados::ErroDados(erro);
     return v;
 }
 
@@ -38,12 +35,7 @@ double centavos(double valor)
     return r == 0.0 ? 0.0 : r;
 }
 
-QString dinheiro(double valor)
-{
-    QString s = QString::number(centavos(valor), 'f', 2);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
+QString dinheiro(double valor) { return ::dinheiro::Formatar(valor); }
 
 QString dinheiro(const QString &texto)
 {

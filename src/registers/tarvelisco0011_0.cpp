@@ -147,6 +147,7 @@ void TTarvelisco0011_0::Ed_CnpjExit()
         && c.texto(QStringLiteral("CODCLI")).trimmed() != Ed_Codcli->text().trimmed()) {
         msg::duvida(QStringLiteral("Número do CNPJ ou CPF já cadastrado."));
         carregar(c);
+        if (emEdicao()) definirOperacao(Operacao::Alteracao);
         Ed_Inscest->setFocus();
         return;
     }

@@ -37,7 +37,7 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     Rb_Cnpj = opcao("Rb_Cnpj", QStringLiteral("C.N.P.J."));
     Rb_Cpf = opcao("Rb_Cpf", QStringLiteral("C.P.F."));
     Ed_Cnpj = mascara("Ed_Cnpj", QStringLiteral("CNPJ"), QString());
-    Ed_Cnpj->setMaxLength(20);
+    campos::TamanhoMaximo(Ed_Cnpj, 20);
     Ed_Inscest = texto("Ed_Inscest", QStringLiteral("INSCREST"), 20);
     Ed_Nomefan = texto("Ed_Nomefan", QStringLiteral("NOMEFAN"), 50, false);
     Ed_Site = texto("Ed_Site", QStringLiteral("SITE"), 40, false);
@@ -143,6 +143,7 @@ void TTarvelisco00Emp_0::Btn_NovoClick()
     abrirCursor();
     Ed_Razsoc->setFocus();
     listasFixas();
+    definirOperacao(Operacao::Inclusao);
 }
 
 void TTarvelisco00Emp_0::Btn_AlterarClick()
@@ -152,9 +153,16 @@ void TTarvelisco00Emp_0::Btn_AlterarClick()
         return;
     }
     abrirCursor();
-    if (m_cursor->temRegistro() && !travarRegistro()) return;
+    if (!m_cursor->temRegistro()) {
+        m_cursor->fechar();
+        msg::aviso(QStringLiteral("Este registro foi excluído por outro usuário."));
+        Btn_CancelClick();
+        return;
+    }
+    if (!travarRegistro()) return;
     ModoEdicao();
     HabilitarCampos();
+    definirOperacao(Operacao::Alteracao);
     Ed_Razsoc->setFocus();
 }
 
@@ -162,9 +170,23 @@ void TTarvelisco00Emp_0::Btn_GravarClick()
 {
     if (!prepararGravacao() || !ValidarRegistro()) return;
     abrirCursor();
-    // Existindo um registro, é ele que muda (mesmo sem razão social): a
-    // tabela guarda uma empresa só.
-    if (!gravarRegistro(m_cursor->temRegistro())) return;
+    // A tabela guarda uma empresa só: o "&Novo" só inclui quando não há
+    // nenhuma e o "&Alterar" só muda a que carregou.
+    // Um registro sem razão social não aparece na tela (o "&Novo" fica
+    // oferecido); a inclusão o reaproveita em vez de pôr um segundo.
+    const bool existe = m_cursor->temRegistro();
+    if (operacao() == Operacao::Inclusao && existe
+        && !m_cursor->texto(QStringLiteral("RAZAOSOCIAL")).trimmed().isEmpty()) {
+        m_cursor->fechar();
+        msg::aviso(QStringLiteral("Os dados da empresa já foram cadastrados por outro usuário; nada foi gravado."));
+        return;
+    }
+    if (operacao() == Operacao::Alteracao && !existe) {
+        m_cursor->fechar();
+        msg::aviso(QStringLiteral("Este registro foi excluído por outro usuário; nada foi gravado."));
+        return;
+    }
+    if (!gravarRegistro(existe)) return;
     ModoConsulta();
     LimparCampos();
     CarregarEmpresa();

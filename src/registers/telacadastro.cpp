@@ -4,6 +4,7 @@
 #include "campos.h"
 #include "datamodule.h"
 #include "mensagens.h"
+#include "numeracao.h"
 #include "pesquisa.h"
 #include "pesquisarotas.h"
 #include "relogio.h"
@@ -22,20 +23,6 @@
 using cadastro::Ligacao;
 using cadastro::Tipo;
 
-namespace cadastro {
-
-QString proximoCodigo(const QString &ultimo)
-{
-    const QString t = ultimo.trimmed();
-    if (t.isEmpty()) return QStringLiteral("000001");
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (!ok || n < 0) return QString();
-    return QString::number(n + 1).rightJustified(6, QLatin1Char('0'));
-}
-
-}  // namespace cadastro
-
 namespace {
 
 const char *const kTamanho = "cadastro_tamanho";
@@ -43,12 +30,12 @@ const char *const kMaiusculas = "cadastro_maiusculas";
 
 QString avisoTodosEmBranco() { return QStringLiteral("Impossível gravar este registro, pois todos os campos estão em branco"); }
 QString avisoTravado() { return QStringLiteral("Este registro está sendo alterado por outro usuário."); }
+QString avisoExcluido() { return QStringLiteral("Este registro foi excluído por outro usuário; nada foi gravado."); }
 
-// Texto de um controle para o teste de campos em branco: máscara sem nada
-// digitado conta como vazia.
+// Texto de um controle para o teste de campos em branco. O texto de um campo
+// com máscara guarda os literais ("     -   "), então ele nunca está vazio.
 QString textoParaTeste(QWidget *w)
 {
-    if (auto *m = qobject_cast<CampoMascara *>(w)) return m->vazio() ? QString() : m->text().trimmed();
     if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text().trimmed();
     if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText().trimmed();
     return QString();
@@ -82,7 +69,9 @@ TelaCadastro::TelaCadastro(const QString &classe, const QString &titulo, const C
     };
     for (const auto &a : acoes) {
         auto metodo = a.second;
-        connect(ToolBar1->botao(a.first), &QPushButton::clicked, this, [this, metodo] { (this->*metodo)(); });
+        ToolBar1->ligar(a.first, this, [this, metodo] {
+            if (!msg::protegido([this, metodo] { (this->*metodo)(); })) recuperarDeFalha();
+        });
     }
 
     if (!m_config.pesquisa.isEmpty())
@@ -136,7 +125,7 @@ QLineEdit *TelaCadastro::valor(const char *nome, const QString &campo, int taman
 {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(tamanho);
+    campos::TamanhoMaximo(e, tamanho);
     e->setAlignment(Qt::AlignRight);
     campos::FiltrarTeclaValor(e);
     campos::FormatarValor(e);
@@ -157,7 +146,7 @@ QLineEdit *TelaCadastro::codigo(const char *nome, const QString &campo)
 {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(6);
+    campos::TamanhoMaximo(e, numeracao::kDigitosCodigo);
     ligar(e, campo, Tipo::Codigo);
     m_codigo = e;
     return e;
@@ -344,7 +333,7 @@ void TelaCadastro::definirLista(QComboBox *lista, bool fixa)
         lista->setCompleter(nullptr);
         const int tamanho = lista->property(kTamanho).toInt();
         if (lista->property(kMaiusculas).toBool()) campos::MaiusculasForcadas(lista->lineEdit(), tamanho);
-        else if (tamanho > 0) lista->lineEdit()->setMaxLength(tamanho);
+        else if (tamanho > 0) campos::TamanhoMaximo(lista->lineEdit(), tamanho);
     }
     lista->setEditText(atual);
 }
@@ -398,6 +387,20 @@ void TelaCadastro::ModoEdicao()
     m_editando = true;
 }
 
+QString TelaCadastro::proximoCodigo()
+{
+    QString ultimo;
+    if (m_cursor->ultimo()) ultimo = m_cursor->texto(m_config.campoCodigo);
+    const numeracao::Proximo p = numeracao::proximoNumero(ultimo, numeracao::kDigitosCodigo);
+    if (!p.ok()) msg::aviso(p.erro);
+    return p.numero;
+}
+
+void TelaCadastro::recuperarDeFalha()
+{
+    if (m_cursor->aberto()) m_cursor->fechar();
+}
+
 void TelaCadastro::HabilitarCampos()
 {
     for (const Ligacao &l : m_ligacoes) {
@@ -416,6 +419,7 @@ void TelaCadastro::ModoConsulta()
         negrito(l.controle, true);
     }
     m_editando = false;
+    m_operacao = Operacao::Nenhuma;
 }
 
 // ---- registro <-> controles ---------------------------------------------------
@@ -452,9 +456,12 @@ void TelaCadastro::escreverRegistro(dados::Cursor &c)
         case Tipo::Opcao: break;  // a data é a de hoje, posta por quem grava
         case Tipo::Codigo: gravar(l.campo, static_cast<QLineEdit *>(l.controle)->text().trimmed()); break;
         case Tipo::Mascara: {
-            // Máscara sem nada digitado grava vazio: "     -   " não é um CEP.
+            // O texto do campo com os literais, como a tela o mostra ("     -   "
+            // num CEP não digitado); só a data vazia grava vazio, que é o que
+            // o campo de data da tabela guarda.
             auto *m = static_cast<CampoMascara *>(l.controle);
-            gravar(l.campo, m->vazio() ? QString() : m->text());
+            const bool dataVazia = m->vazio() && m->textoVazio() == campos::dataVazia();
+            gravar(l.campo, dataVazia ? QString() : m->text());
             break;
         }
         case Tipo::Lista: gravar(l.campo, static_cast<QComboBox *>(l.controle)->currentText()); break;
@@ -542,18 +549,14 @@ void TelaCadastro::Btn_NovoClick()
     focoNovo()->setFocus();
     listasFixas();
     aoNovo();
-    QString ultimo;
-    if (m_cursor->ultimo()) ultimo = m_cursor->texto(m_config.campoCodigo);
-    const QString novo = cadastro::proximoCodigo(ultimo);
+    const QString novo = proximoCodigo();
     if (novo.isEmpty()) {
-        msg::aviso(QStringLiteral("O último código cadastrado, \"%1\", não é numérico. Corrija esse registro antes de "
-                                  "incluir um novo.")
-                       .arg(ultimo.trimmed()));
         ModoConsulta();
         LimparCampos();
         return;
     }
     static_cast<QLineEdit *>(m_codigo)->setText(novo);
+    m_operacao = Operacao::Inclusao;
 }
 
 void TelaCadastro::Btn_AlterarClick()
@@ -565,10 +568,17 @@ void TelaCadastro::Btn_AlterarClick()
     }
     abrirCursor();
     // Pela chave exata: o "mais próximo" travaria outro registro se este
-    // tivesse sido excluído; sem ele, a gravação inclui de novo.
-    if (m_cursor->localizarChave({cod}) && !travarRegistro()) return;
+    // tivesse sido excluído.
+    if (!m_cursor->localizarChave({cod})) {
+        m_cursor->fechar();
+        msg::aviso(QStringLiteral("Este registro foi excluído por outro usuário."));
+        LimparCampos();
+        return;
+    }
+    if (!travarRegistro()) return;
     ModoEdicao();
     HabilitarCampos();
+    m_operacao = Operacao::Alteracao;
     focoAlterar()->setFocus();
 }
 
@@ -576,7 +586,30 @@ void TelaCadastro::Btn_GravarClick()
 {
     if (!prepararGravacao() || !ValidarRegistro()) return;
     abrirCursor();
-    if (!gravarRegistro(m_cursor->localizarChave({codigoAtual()}))) return;
+    const QString cod = codigoAtual();
+    const bool existe = m_cursor->localizarChave({cod});
+    if (m_operacao == Operacao::Inclusao && existe) {
+        // Outro cadastro tomou o código entre o "&Novo" e o "&Gravar": nada
+        // muda na tabela; a tela propõe o código seguinte e segue em edição.
+        const QString novo = proximoCodigo();
+        m_cursor->fechar();
+        if (novo.isEmpty()) return;
+        static_cast<QLineEdit *>(m_codigo)->setText(novo);
+        msg::aviso(QStringLiteral("O código %1 já está cadastrado; nada foi gravado. O novo código é %2: grave de "
+                                  "novo para incluir.")
+                       .arg(cod, novo));
+        return;
+    }
+    if (m_operacao == Operacao::Alteracao && !existe) {
+        m_cursor->fechar();
+        msg::aviso(avisoExcluido());
+        return;
+    }
+    if (m_operacao == Operacao::Nenhuma) {
+        m_cursor->fechar();
+        return;
+    }
+    if (!gravarRegistro(existe)) return;
     ModoConsulta();
     LimparCampos();
 }

@@ -25,11 +25,6 @@ class DialogoPesquisa;
 
 namespace cadastro {
 
-// Próximo código de cadastro a partir do último gravado: "" vira "000001",
-// "000041" vira "000042". Texto que não é número devolve "" (quem chama
-// avisa e não segue com um código inventado).
-QString proximoCodigo(const QString &ultimo);
-
 // O que um controle de dados é para o fluxo do cadastro.
 enum class Tipo {
     Texto,    // QLineEdit comum
@@ -90,6 +85,10 @@ public:
     // Os sete botões de consulta; campos desabilitados em negrito.
     virtual void ModoConsulta();
     bool emEdicao() const { return m_editando; }
+    // O que a edição em curso pode fazer ao gravar: "&Novo" só inclui,
+    // "&Alterar" só muda o registro que carregou.
+    enum class Operacao { Nenhuma, Inclusao, Alteracao };
+    Operacao operacao() const { return m_operacao; }
 
     // Listas fixas (registro novo) ou editáveis (qualquer texto guardado).
     void listasFixas();
@@ -213,6 +212,16 @@ protected:
 
     void abrirCursor();
     QString codigoAtual() const;
+    // O próximo código pela chave (último código + 1); vazio depois de avisar
+    // por que não há (código não numérico ou fim dos seis algarismos).
+    QString proximoCodigo();
+    // Depois de uma falha de dados no meio de um botão: solta a edição do
+    // cursor e a trava; a tela fica no estado em que estava.
+    void recuperarDeFalha();
+    // Um registro existente posto na tela no meio de uma edição (o CNPJ já
+    // cadastrado) faz a gravação alterar esse registro; as telas de registro
+    // único dizem aqui o que o "&Novo" e o "&Alterar" delas começaram.
+    void definirOperacao(Operacao o) { m_operacao = o; }
     // O diálogo de pesquisa da tela; criado aqui se ninguém o criou ainda.
     pesquisa::DialogoPesquisa *dialogoPesquisa();
     virtual pesquisa::DialogoPesquisa *criarPesquisa() { return nullptr; }
@@ -235,4 +244,5 @@ private:
     QMap<int, QList<QWidget *>> m_enderecos;
     QVBoxLayout *m_corpo = nullptr;
     bool m_editando = false;
+    Operacao m_operacao = Operacao::Nenhuma;
 };

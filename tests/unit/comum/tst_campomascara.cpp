@@ -133,7 +133,8 @@ TEST(CampoMascara, SetTextDeQualquerLugarPassaPelaMascara)
     EXPECT_EQ(campo.texto(), QStringLiteral("  /  /    "));
     comoLineEdit->setText(QStringLiteral("ab/cd/efgh"));
     EXPECT_EQ(campo.texto(), QStringLiteral("  /  /    "));
-    // textChanged só mostra o texto já encaixado.
+    // textChanged só mostra o texto já encaixado (e foi emitido a cada troca).
+    ASSERT_EQ(mudou.size(), 4);
     for (const auto &args : mudou) EXPECT_EQ(args.at(0).toString().size(), 10) << args.at(0).toString().toStdString();
 
     CampoMascara placa(kPlaca);

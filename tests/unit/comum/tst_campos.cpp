@@ -1,9 +1,15 @@
 // Convenções de campo ligadas a widgets: Enter como Tab, filtro de valor,
 // passos de saída (formatação de valor, conferência de data) e caixa.
+#include "campodata.h"
 #include "campomascara.h"
 #include "campos.h"
+#include "errodados.h"
+#include "relogio.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -362,4 +368,177 @@ TEST_F(Campos, CaixaForcada)
     EXPECT_EQ(primeiro->text(), QStringLiteral("AÇÃO"));
     digitar(ultimo, QStringLiteral("Ana@Exemplo.COM"));
     EXPECT_EQ(ultimo->text(), QStringLiteral("ana@exemplo.com"));
+}
+
+// O limite de tamanho é de digitação: teclas e texto colado param nele; o que
+// o programa escreve (setText, valor formatado) fica inteiro.
+TEST_F(Campos, TamanhoMaximoLimitaSoODigitado)
+{
+    campos::TamanhoMaximo(primeiro, 6);
+    campos::MaiusculasForcadas(ultimo, 5);
+    campos::TamanhoMaximo(valor, 8);
+    campos::FiltrarTeclaValor(valor);
+    campos::FormatarValor(valor);
+    campos::TamanhoMaximo(editavel->lineEdit(), 4);
+    mostrar();
+
+    const struct {
+        QLineEdit *campo;
+        const char *setText;  // o programa escreve
+        const char *esperado;
+    } escritos[] = {
+        {primeiro, "1234,56", "1234,56"},
+        {primeiro, "UM TEXTO BEM MAIOR QUE SEIS", "UM TEXTO BEM MAIOR QUE SEIS"},
+        {ultimo, "despesa com cinquenta caracteres guardada na tabela", "DESPESA COM CINQUENTA CARACTERES GUARDADA NA TABELA"},
+        {valor, "123456789,12", "123456789,12"},
+        {editavel->lineEdit(), "Celular", "Celular"},
+    };
+    for (const auto &c : escritos) {
+        c.campo->setText(QString::fromUtf8(c.setText));
+        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.esperado)) << c.campo->objectName().toStdString();
+    }
+
+    // Digitado: o que passa do limite é recusado.
+    digitar(primeiro, QStringLiteral("abcdefghij"));
+    EXPECT_EQ(primeiro->text(), QStringLiteral("abcdef"));
+    // Com tudo selecionado, a tecla substitui a seleção.
+    primeiro->selectAll();
+    QTest::keyClicks(primeiro, QStringLiteral("xy"));
+    EXPECT_EQ(primeiro->text(), QStringLiteral("xy"));
+    // Colar pelo teclado entra até o limite.
+    QApplication::clipboard()->setText(QStringLiteral("123456789"));
+    QTest::keySequence(primeiro, QKeySequence::Paste);
+    EXPECT_EQ(primeiro->text(), QStringLiteral("xy1234"));
+    // Backspace e movimento seguem normais no campo cheio.
+    QTest::keyClick(primeiro, Qt::Key_Backspace);
+    EXPECT_EQ(primeiro->text(), QStringLiteral("xy123"));
+
+    // Dinheiro: "150000" digitado sai "150000,00" (9 caracteres num campo de 8).
+    digitar(valor, QStringLiteral("150000"));
+    QTest::keyClick(valor, Qt::Key_Tab);
+    EXPECT_EQ(valor->text(), QStringLiteral("150000,00"));
+    digitar(valor, QStringLiteral("123456789"));
+    EXPECT_EQ(valor->text(), QStringLiteral("12345678"));
+
+    // A edição da lista editável: as teclas chegam pela lista.
+    editavel->setFocus();
+    editavel->lineEdit()->selectAll();
+    QTest::keyClicks(editavel, QStringLiteral("Recados"));
+    EXPECT_EQ(editavel->currentText(), QStringLiteral("Reca"));
+}
+
+// A regra dos botões que não tomam o foco: a saída do campo focado roda
+// antes da ação; se ela recusar, a ação não roda.
+TEST_F(Campos, BotaoSemFocoConcluiASaidaAntesDaAcao)
+{
+    campos::FiltrarTeclaValor(valor);
+    campos::FormatarValor(valor);
+    campos::ValidarData(data);
+    bool moverFoco = false;
+    campos::aoSair(primeiro, [&] {
+        if (moverFoco) ultimo->setFocus();  // carregou outro registro e mostra um campo
+    });
+    botao->setFocusPolicy(Qt::NoFocus);
+    QStringList lidos;
+    campos::AoClicar(botao, janela, [&] { lidos << valor->text(); });
+    mostrar();
+
+    const struct {
+        QLineEdit *campo;
+        const char *digitado;
+        bool acao;
+        const char *texto;  // texto do campo depois do clique
+        int mensagens;
+    } casos[] = {
+        {valor, "5", true, "5,00", 0},
+        {valor, "150000", true, "150000,00", 0},
+        {data, "31/04/2007", false, "31/04/2007", 1},  // data errada: foco de volta
+        {data, "10/04/2007", true, "10/04/2007", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        lidos.clear();
+        captura.mensagens.clear();
+        digitar(c.campo, QString::fromUtf8(c.digitado));
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(lidos.size(), c.acao ? 1 : 0);
+        EXPECT_EQ(captura.mensagens.size(), c.mensagens);
+        EXPECT_EQ(foco(), c.campo);
+    }
+    EXPECT_EQ(campos::ConcluirSaida(botao), true);
+
+    // Um passo que manda o foco a outro campo também para a ação.
+    moverFoco = true;
+    lidos.clear();
+    primeiro->setFocus();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_TRUE(lidos.isEmpty());
+    EXPECT_EQ(foco(), ultimo);
+}
+
+TEST_F(Campos, FalhaDeDadosNoCliquePegaNoProprioSlot)
+{
+    int recuperou = 0;
+    bool depois = false;
+    campos::AoClicar(botao, janela, [&] {
+        throw dados::ErroDados(QStringLiteral("O banco de dados foi fechado."));
+    });
+    mostrar();
+    QTest::mouseClick(botao, Qt::LeftButton);  // nada sobe até o notify
+    ASSERT_EQ(captura.mensagens.size(), 1);
+    EXPECT_EQ(captura.mensagens[0].texto, QStringLiteral("O banco de dados foi fechado."));
+    EXPECT_EQ(captura.mensagens[0].icone, msg::Icone::Erro);
+
+    captura.mensagens.clear();
+    EXPECT_FALSE(msg::protegido([] { throw std::runtime_error("falhou"); }, [&] { ++recuperou; }));
+    EXPECT_EQ(recuperou, 1);
+    EXPECT_EQ(captura.textos(), QStringList{QStringLiteral("Erro inesperado: falhou")});
+    EXPECT_TRUE(msg::protegido([&] { depois = true; }, [&] { ++recuperou; }));
+    EXPECT_TRUE(depois);
+    EXPECT_EQ(recuperou, 1);
+}
+
+TEST_F(Campos, CampoDataNuncaEmBranco)
+{
+    relogio::fixarHoje(QDate(2008, 3, 10));
+    auto *d = new CampoData(janela);
+    janela->layout()->addWidget(d);
+    mostrar();
+    EXPECT_EQ(d->text(), QStringLiteral("10/03/2008"));
+    EXPECT_EQ(d->mascara(), QStringLiteral("!99/99/9999;1;_"));
+
+    // Esvaziado, volta à última data válida na saída.
+    digitar(d, QString());
+    EXPECT_EQ(d->text(), QStringLiteral("  /  /    "));
+    QTest::keyClick(d, Qt::Key_Tab);
+    EXPECT_EQ(d->text(), QStringLiteral("10/03/2008"));
+
+    // Digitada e conferida como todo campo de data.
+    QSignalSpy escolhas(d, &CampoData::dataEscolhida);
+    digitar(d, QStringLiteral("29022007"));
+    QTest::keyClick(d, Qt::Key_Tab);
+    EXPECT_EQ(captura.textos(), QStringList{campos::textos::dia29a31()});
+    EXPECT_EQ(foco(), d);
+    EXPECT_TRUE(escolhas.isEmpty());
+    captura.mensagens.clear();
+    digitar(d, QStringLiteral("31012008"));
+    QTest::keyClick(d, Qt::Key_Tab);
+    EXPECT_TRUE(captura.mensagens.isEmpty());
+    EXPECT_EQ(d->data(), QDate(2008, 1, 31));
+    ASSERT_EQ(escolhas.size(), 1);
+
+    // Pelo calendário.
+    d->botaoCalendario()->trigger();
+    ASSERT_TRUE(d->calendario()->isVisible());
+    EXPECT_EQ(d->calendario()->selectedDate(), QDate(2008, 1, 31));
+    emit d->calendario()->clicked(QDate(2008, 2, 29));
+    EXPECT_FALSE(d->calendario()->isVisible());
+    EXPECT_EQ(d->text(), QStringLiteral("29/02/2008"));
+    EXPECT_EQ(escolhas.size(), 2);
+
+    // Uma data inválida posta pelo programa não apaga a que está lá.
+    d->setData(QDate());
+    EXPECT_EQ(d->text(), QStringLiteral("29/02/2008"));
+    relogio::fixarHoje(QDate());
 }

@@ -85,7 +85,7 @@ TEST(Valor, FormatacaoDeTextosDigitados)
 
 TEST(Valor, TextoQueNaoENumeroFicaComoDigitado)
 {
-    for (const char *entrada : {",", "1,,2", ",,", "1.5", "abc", " ", "1,2,3", "-", "1 2"}) {
+    for (const char *entrada : {",", "1,,2", ",,", "1.5", "abc", "1,2,3", "-", "1 2", "1e3", "+5"}) {
         const QString texto = QString::fromUtf8(entrada);
         const ResultadoValor r = FormatarTextoValor(texto);
         EXPECT_FALSE(r.ok) << entrada;
@@ -106,8 +106,9 @@ TEST(Valor, LeituraDeTexto)
     // O ponto não é separador decimal nem de milhar.
     TextoParaValor(QStringLiteral("1.234"), &ok);
     EXPECT_FALSE(ok);
-    TextoParaValor(QString(), &ok);
-    EXPECT_FALSE(ok);
+    // Vazio (ou só brancos) vale zero, como em toda leitura de dinheiro.
+    EXPECT_EQ(TextoParaValor(QStringLiteral("  "), &ok), 0.0);
+    EXPECT_TRUE(ok);
 }
 
 TEST(Valor, NumeroCalculadoArredondaComoAPlataforma)

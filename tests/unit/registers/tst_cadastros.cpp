@@ -14,6 +14,7 @@
 #include "tarvelisco00emp_0.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 using B = BarraFerramentas;
 
@@ -33,20 +34,6 @@ std::string botoes(const TelaCadastro &t)
 
 }  // namespace
 
-TEST(ProximoCodigo, UltimoMaisUmComSeisDigitos)
-{
-    const struct {
-        const char *ultimo, *esperado;
-    } casos[] = {
-        {"", "000001"},         {"   ", "000001"},       {"000041", "000042"}, {"000099", "000100"},
-        {"000999", "001000"},   {"7", "000008"},         {"000007  ", "000008"},
-        {"ABC", ""},  // não numérico: não inventa código
-        {"12A", ""},
-    };
-    for (const auto &c : casos)
-        EXPECT_EQ(cadastro::proximoCodigo(u(c.ultimo)), u(c.esperado)) << "último \"" << c.ultimo << "\"";
-}
-
 class Cadastros : public AmbienteCadastro {};
 
 TEST_F(Cadastros, EstadosDaBarraEFontes)
@@ -55,6 +42,8 @@ TEST_F(Cadastros, EstadosDaBarraEFontes)
     mostrar(&t);
     // Consulta: Gravar e Cancelar desligados; todo campo desabilitado em negrito.
     EXPECT_EQ(botoes(t), "110011111");
+    // Todos os controles de dados da tela (os rádios do CNPJ/CPF também).
+    ASSERT_EQ(t.ligacoes().size(), 36);
     for (const auto &l : t.ligacoes()) {
         EXPECT_FALSE(l.controle->isEnabled()) << l.controle->objectName().toStdString();
         EXPECT_TRUE(negrito(l.controle)) << l.controle->objectName().toStdString();
@@ -62,12 +51,15 @@ TEST_F(Cadastros, EstadosDaBarraEFontes)
     clicar(t.ToolBar1->botao(B::Novo));
     EXPECT_EQ(botoes(t), "001100000");
     EXPECT_TRUE(t.emEdicao());
+    int fixos = 0;
     for (const auto &l : t.ligacoes()) {
         const QString nome = l.controle->objectName();
+        fixos += nome == u("Ed_Codcli") || nome == u("Ed_Data");
         const bool fixo = nome == u("Ed_Codcli") || nome == u("Ed_Data");
         EXPECT_EQ(l.controle->isEnabled(), !fixo) << nome.toStdString();
         EXPECT_EQ(negrito(l.controle), nome == u("Ed_Codcli")) << nome.toStdString();
     }
+    EXPECT_EQ(fixos, 2);
     clicar(t.ToolBar1->botao(B::Cancelar));
     EXPECT_EQ(botoes(t), "110011111");
     EXPECT_FALSE(t.emEdicao());
@@ -369,4 +361,152 @@ TEST_F(Cadastros, ImprimirMostraODialogoDaListagem)
         EXPECT_FALSE(dlg->isModal());
         dlg->hide();
     }
+}
+
+// Sem código de seis algarismos livre, o "&Novo" recusa: nunca um código
+// cortado que a gravação jogaria sobre outro cliente.
+TEST_F(Cadastros, NovoSemCodigoLivreRecusa)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("100000")}, {u("RAZAOSOCIAL"), u("CEM MIL")}});
+    incluir(u("tbclientes"), {{u("CODCLI"), u("999999")}, {u("RAZAOSOCIAL"), u("ULTIMO")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(u("Não há mais códigos livres"))) << mensagens[0].toStdString();
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_EQ(t.Ed_Codcli->text(), QString());
+    EXPECT_EQ(campo(u("tbclientes"), u("Codcli"), u("100000"), u("RAZAOSOCIAL")), u("CEM MIL"));
+    EXPECT_EQ(contar(u("tbclientes")), 2);
+}
+
+// "&Novo" só inclui: o código que outro gravou entre o Novo e o Gravar não é
+// sobrescrito; a tela propõe o seguinte e o segundo Gravar inclui.
+TEST_F(Cadastros, NovoNaoSobrescreveRegistroGravadoPorOutro)
+{
+    TTarvelisco0013_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    ASSERT_EQ(t.Ed_Cod->text(), u("000001"));
+    t.Ed_Desp->setText(u("PEDAGIO"));
+    incluir(u("tbdespesa"), {{u("COD"), u("000001")}, {u("DESPESA"), u("DE OUTRA TELA")}});
+    clicar(t.ToolBar1->botao(B::Gravar));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(u("000001 já está cadastrado"))) << mensagens[0].toStdString();
+    EXPECT_EQ(campo(u("tbdespesa"), u("COD"), u("000001"), u("DESPESA")), u("DE OUTRA TELA"));
+    EXPECT_TRUE(t.emEdicao());
+    EXPECT_EQ(t.Ed_Cod->text(), u("000002"));
+    EXPECT_EQ(t.Ed_Desp->text(), u("PEDAGIO"));
+    clicar(t.ToolBar1->botao(B::Gravar));
+    EXPECT_EQ(campo(u("tbdespesa"), u("COD"), u("000002"), u("DESPESA")), u("PEDAGIO"));
+    EXPECT_EQ(contar(u("tbdespesa")), 2);
+}
+
+// "&Alterar" de um registro que outro já excluiu avisa e não entra em
+// edição (a gravação incluiria de novo o excluído).
+TEST_F(Cadastros, AlterarDeRegistroExcluidoNaoInclui)
+{
+    incluir(u("tbdespesa"), {{u("COD"), u("000003")}, {u("DESPESA"), u("LANCHE")}});
+    TTarvelisco0013_0 t;
+    mostrar(&t);
+    t.Ed_Cod->setText(u("000003"));
+    t.Ed_Desp->setText(u("LANCHE"));
+    {
+        dados::Cursor outro(dm->banco(), u("tbdespesa"));
+        outro.abrir();
+        ASSERT_TRUE(outro.localizarChave({u("000003")}));
+        outro.excluir();
+    }
+    clicar(t.ToolBar1->botao(B::Alterar));
+    EXPECT_EQ(mensagens, QStringList{u("Este registro foi excluído por outro usuário.")});
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_EQ(t.Ed_Cod->text(), QString());
+    EXPECT_EQ(contar(u("tbdespesa")), 0);
+}
+
+// Cancelar com um valor errado no campo focado sai da edição (não confere).
+TEST_F(Cadastros, CancelarComCampoErradoNaoPrendeOUsuario)
+{
+    TTarvelisco0012_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    t.Ed_DtNasc->setFocus();
+    t.Ed_DtNasc->setText(u("31042007"));
+    QTest::mouseClick(t.ToolBar1->botao(B::Gravar), Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{u("Dia incorreto, pois neste mês não tem dia 31")});
+    EXPECT_TRUE(t.emEdicao());
+    mensagens.clear();
+    QTest::mouseClick(t.ToolBar1->botao(B::Cancelar), Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+    EXPECT_FALSE(t.emEdicao());
+    EXPECT_EQ(contar(u("tbmotociclista")), 0);
+}
+
+// A barra não toma o foco: o Gravar conclui antes a saída do campo focado,
+// e o valor digitado vai formatado e inteiro para a tabela.
+TEST_F(Cadastros, GravarPelaBarraConcluiOCampoFocado)
+{
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    const struct {
+        const char *digitado;
+        const char *gravado;
+    } casos[] = {{"150000", "150000,00"}, {"12345", "12345,00"}, {"0,5", "0,50"}};
+    for (const auto &c : casos) {
+        clicar(t.ToolBar1->botao(B::Novo));
+        const QString cod = t.Ed_Codcli->text();
+        t.Ed_Razsoc->setText(u("CLIENTE ") + u(c.digitado));
+        t.Ed_Valor->setFocus();
+        t.Ed_Valor->selectAll();
+        QTest::keyClicks(t.Ed_Valor, u(c.digitado));
+        QTest::mouseClick(t.ToolBar1->botao(B::Gravar), Qt::LeftButton);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+        EXPECT_EQ(campo(u("tbclientes"), u("Codcli"), cod, u("VALOR")), u(c.gravado)) << c.digitado;
+    }
+}
+
+// O texto dos campos com máscara é gravado com os literais; a data de
+// nascimento vazia fica vazia. O teste de "tudo em branco" compara os textos
+// dos controles, então a empresa em branco pede a razão social.
+TEST_F(Cadastros, CamposComMascaraGravamOTextoDoControle)
+{
+    TTarvelisco0012_0 m;
+    mostrar(&m);
+    clicar(m.ToolBar1->botao(B::Novo));
+    const QString cod = m.Ed_Cod->text();
+    m.Ed_Nome->setText(u("JOAO"));
+    clicar(m.ToolBar1->botao(B::Gravar));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+    const struct {
+        const char *campo, *texto;
+    } gravados[] = {
+        // A tabela guarda o texto sem os brancos à direita.
+        {"CEP", "     -"}, {"TELEFONE1", "    -"}, {"CPF", "   .   .   -"},
+        {"ANO", "    /"},  {"PLACA", "   -"},     {"DTNASC", ""},
+    };
+    for (const auto &g : gravados)
+        EXPECT_EQ(campo(u("tbmotociclista"), u("COD"), cod, u(g.campo)), u(g.texto)) << g.campo;
+
+    TTarvelisco00Emp_0 e;
+    mostrar(&e);
+    e.exibir();
+    clicar(e.ToolBar1->botao(B::Novo));
+    clicar(e.ToolBar1->botao(B::Gravar));
+    EXPECT_EQ(mensagens, QStringList{u("Razão social do cliente deve ser preenchido.")});
+    EXPECT_EQ(contar(u("tbempresa")), 0);
+}
+
+// Texto guardado maior que o limite de digitação aparece inteiro.
+TEST_F(Cadastros, TextoGuardadoMaiorQueOLimiteCarregaInteiro)
+{
+    const QString longa = u("DESPESA COM CINQUENTA CARACTERES NA TABELA ANTIGA!");
+    ASSERT_EQ(longa.size(), 50);
+    incluir(u("tbdespesa"), {{u("COD"), u("000004")}, {u("DESPESA"), longa}});
+    TTarvelisco0013_0 t;
+    mostrar(&t);
+    dados::Cursor c(dm->banco(), u("tbdespesa"));
+    c.abrir();
+    TTarvelisco0013_1 dlg;
+    ASSERT_TRUE(pesquisa::rota(u("TTarvelisco0013_1"), u("despesa"))->copiar(c, dlg));
+    EXPECT_EQ(t.Ed_Desp->text(), longa);
 }

@@ -1,6 +1,11 @@
 // Textos de valor e de hora do preço da ordem.
 #include "textovalor.h"
 
+#include "errodados.h"
+#include "formatacao.h"
+#include "textocampo.h"
+#include "validacoes.h"
+
 #include <gtest/gtest.h>
 
 using namespace servico;
@@ -74,7 +79,7 @@ TEST(LerValor, FormasAceitas)
     } casos[] = {
         {"", 0.0}, {"   ", 0.0}, {"5", 5.0}, {"0,5", 0.5}, {",5", 0.5}, {"5,", 5.0},
         {" 7,25 ", 7.25}, {"123,45", 123.45}, {"-3,5", -3.5}, {"000012", 12.0},
-        {"1234567890123456,5", 1234567890123456.5},
+        {"123456789012345,5", 123456789012345.5},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);
@@ -87,7 +92,13 @@ TEST(LerValor, FormasAceitas)
 
 TEST(LerValor, TextoQueNaoEhNumeroDaErroComOTexto)
 {
-    for (const char *t : {",", "1,,2", "1,2,3", "1.5", "abc", "-", "1 2", "12a"}) {
+    // Inclui o que passa de qualquer tela: 16 algarismos inteiros, 64 e 100
+    // algarismos (estouravam o texto do preço) e decimais demais.
+    for (const char *t : {",", "1,,2", "1,2,3", "1.5", "abc", "-", "1 2", "12a", "1e3", "1.234",
+                          "1234567890123456,5",
+                          "9999999999999999999999999999999999999999999999999999999999999999",
+                          "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+                          "0,000000000000000000001"}) {
         SCOPED_TRACE(t);
         double v = 0;
         QString erro;
@@ -131,3 +142,38 @@ TEST(Hora, BrancoELeitura)
 }
 
 }  // namespace
+
+// Um só leitor de dinheiro: tela, preço, tabela e relatórios aceitam e
+// recusam os mesmos textos e leem o mesmo número.
+TEST(LerValor, OsLeitoresDoProgramaConcordam)
+{
+    const char *textos[] = {"", "5", "0,5", ",5", "1234,56", "-3,5", "150000", "1.234", "1e3", "1,2,3", "abc",
+                            "12345678901234567890", "1234,5678"};
+    for (const char *t : textos) {
+        SCOPED_TRACE(t);
+        const QString texto = QString::fromUtf8(t);
+        double servico = -1;
+        const bool okServico = LerValor(texto, &servico, nullptr);
+        bool okCampos = false;
+        const double valorCampos = campos::TextoParaValor(texto, &okCampos);
+        EXPECT_EQ(okCampos, okServico);
+        EXPECT_EQ(campos::FormatarTextoValor(texto).ok, okServico);
+        QString erroTabela;
+        dados::textoParaBanco(dados::TipoCampo::Decimal, texto, &erroTabela);
+        EXPECT_EQ(erroTabela.isEmpty(), okServico) << erroTabela.toStdString();
+        bool okSaida = true;
+        double saidaValor = 0;
+        try {
+            saidaValor = saida::lerValor(texto);
+        } catch (const dados::ErroDados &) {
+            okSaida = false;
+        }
+        EXPECT_EQ(okSaida, okServico);
+        if (okServico) {
+            EXPECT_EQ(valorCampos, servico);
+            EXPECT_EQ(saidaValor, servico);
+            EXPECT_EQ(saida::dinheiro(servico), FormatarMoeda(servico));
+            EXPECT_EQ(campos::FormatarNumero(servico), FormatarMoeda(servico));
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "campodata.h"
+
+#include "campos.h"
+#include "mensagens.h"
+#include "relogio.h"
+#include "validacoes.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QStyle>
+
+CampoData::CampoData(QWidget *parent) : CampoMascara(QStringLiteral("!99/99/9999;1;_"), parent)
+{
+    m_botao = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    m_botao->setObjectName(QStringLiteral("Btn_Calendario"));
+    m_botao->setToolTip(QStringLiteral("Calendário"));
+    connect(m_botao, &QAction::triggered, this, &CampoData::abrirCalendario);
+
+    m_calendario = new QCalendarWidget(this);
+    m_calendario->setWindowFlags(Qt::Popup);
+    m_calendario->setGridVisible(true);
+    connect(m_calendario, &QCalendarWidget::clicked, this, [this](const QDate &d) {
+        m_calendario->hide();
+        setData(d);
+        setFocus(Qt::PopupFocusReason);
+        emit dataEscolhida(d);
+    });
+
+    setData(relogio::hoje());
+    campos::aoSair(this, [this] { sair(); });
+}
+
+QDate CampoData::data() const { return campos::TextoParaData(text()); }
+
+void CampoData::setData(const QDate &d)
+{
+    if (!d.isValid()) return;  // nunca em branco
+    m_ultimaValida = d.toString(QStringLiteral("dd/MM/yyyy"));
+    setText(m_ultimaValida);
+}
+
+void CampoData::abrirCalendario()
+{
+    if (!isEnabled() || isReadOnly()) return;
+    const QDate d = data();
+    m_calendario->setSelectedDate(d.isValid() ? d : relogio::hoje());
+    m_calendario->adjustSize();
+    m_calendario->move(mapToGlobal(QPoint(0, height())));
+    m_calendario->show();
+    m_calendario->setFocus();
+}
+
+void CampoData::sair()
+{
+    if (vazio()) {
+        setText(m_ultimaValida);
+        return;
+    }
+    if (!campos::ValidarDataAgora(this)) return;
+    const QDate d = data();
+    if (!d.isValid()) {
+        // Um branco no meio ("1 /02/2008"): a conferência não viu, a leitura sim.
+        campos::DevolverFoco(this);
+        msg::erro(campos::mensagemDataInvalida(text()), QString());
+        return;
+    }
+    m_ultimaValida = text();
+    emit dataEscolhida(d);
+}

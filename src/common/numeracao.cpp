@@ -1,0 +1,36 @@
+#include "numeracao.h"
+
+namespace numeracao {
+
+Proximo proximoNumero(const QString &ultimo, int digitos)
+{
+    Proximo r;
+    const QString nome = digitos == kDigitosCodigo ? QStringLiteral("código") : QStringLiteral("número");
+    const QString t = ultimo.trimmed();
+    if (t.isEmpty()) {
+        r.numero = QStringLiteral("1").rightJustified(digitos, QLatin1Char('0'));
+        return r;
+    }
+    bool soAlgarismos = true;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) soAlgarismos = false;
+    if (!soAlgarismos) {
+        r.erro = QStringLiteral("O último %1 cadastrado, \"%2\", não é numérico. Corrija esse registro antes de "
+                                "incluir um novo.")
+                     .arg(nome, t);
+        return r;
+    }
+    QString semZeros = t;
+    while (semZeros.size() > 1 && semZeros.startsWith(QLatin1Char('0'))) semZeros.remove(0, 1);
+    const QString texto = semZeros.size() > digitos ? semZeros : QString::number(semZeros.toLongLong() + 1);
+    if (texto.size() > digitos) {
+        r.erro = QStringLiteral("Não há mais %1s livres: o último cadastrado é \"%2\" e o %1 tem %3 algarismos.")
+                     .arg(nome, t)
+                     .arg(digitos);
+        return r;
+    }
+    r.numero = texto.rightJustified(digitos, QLatin1Char('0'));
+    return r;
+}
+
+}  // namespace numeracao
