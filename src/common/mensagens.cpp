@@ -1,6 +1,7 @@
 #include "mensagens.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -41,6 +42,12 @@ Resposta mostrar(const Mensagem &m)
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     caixa.exec();
     return Resposta::Ok;
+}
+
+QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicio)
+{
+    if (g_interceptador) return g_interceptador->escolherPasta(titulo, inicio);
+    return QFileDialog::getExistingDirectory(pai, titulo, inicio);
 }
 
 namespace {

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Todas as caixas de mensagem do programa passam por aqui. Testes e roteiros
-// instalam um interceptador que responde sem abrir janela.
+// Todas as caixas de mensagem do programa passam por aqui, e também a
+// escolha de pasta. Testes e roteiros instalam um interceptador que responde
+// sem abrir janela.
 namespace msg {
 
 enum class Icone { Nenhum, Informacao, Aviso, Pergunta, Erro };
@@ -36,10 +37,20 @@ void simples(const QString &texto, const QString &titulo = QString());         /
 // Pergunta Sim/Não com "Não" como padrão; true quando a resposta é Sim.
 bool confirmar(const QString &texto, const QString &titulo = tituloTela());
 
+// Escolha de uma pasta existente; vazio quando o usuário desiste.
+QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicio);
+
 class Interceptador {
 public:
     virtual ~Interceptador() = default;
     virtual Resposta responder(const Mensagem &m) = 0;
+    // Sem resposta preparada, a escolha é abandonada: nada de diálogo de verdade.
+    virtual QString escolherPasta(const QString &titulo, const QString &inicio)
+    {
+        Q_UNUSED(titulo);
+        Q_UNUSED(inicio);
+        return QString();
+    }
 };
 // nullptr volta às caixas de verdade.
 void definirInterceptador(Interceptador *i);
