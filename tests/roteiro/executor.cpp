@@ -461,7 +461,8 @@ bool Executor::passoLinha(const QStringList &a)
 
 bool Executor::passoPreparar(const QStringList &a)
 {
-    dados::Cursor c(m_programa.dados()->banco(), a[0]);
+    const auto rascunho = bancoRascunho(a[0]);
+    dados::Cursor c(rascunho ? *rascunho : m_programa.dados()->banco(), a[0]);
     c.abrir();
     c.inserir();
     for (const QString &par : a.mid(1)) {
@@ -497,7 +498,8 @@ std::unique_ptr<dados::BancoDados> Executor::bancoRascunho(const QString &tabela
 {
     for (const dados::DefTabela &t : dados::tabelasRascunho())
         if (t.nome.compare(tabela, Qt::CaseInsensitive) == 0) {
-            const QString arquivo = m_programa.dados()->caminho(t.nome + QStringLiteral(".db"));
+            // A cópia de trabalho, a que o relatório totalizador usa.
+            const QString arquivo = m_programa.dados()->caminho(QStringLiteral("Backup/Relatorio/") + t.nome + QStringLiteral(".db"));
             if (!QFileInfo::exists(arquivo)) throw dados::ErroDados(QStringLiteral("arquivo %1 não existe").arg(arquivo));
             return std::make_unique<dados::BancoDados>(arquivo, QVector<dados::DefTabela>{t},
                                                        dados::BancoDados::Diario::ArquivoUnico);
