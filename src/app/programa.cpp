@@ -17,6 +17,7 @@
 #include "tarvelisco0015_0.h"
 #include "tarvelisco0021_0.h"
 #include "tarvelisco0021_5.h"
+#include "tarvelisco00inic_0.h"
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
 #include "tarvelisco0011_0.h"
@@ -26,30 +27,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLocale>
-#include <QVBoxLayout>
-
-namespace {
-
-// Janela de abertura, sem borda, enquanto as telas são criadas.
-class TTarvelisco00Inic_0 : public QWidget {
-public:
-    TTarvelisco00Inic_0() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
-    {
-        setObjectName(QStringLiteral("TTarvelisco00Inic_0"));
-        setFixedSize(313, 121);
-        setStyleSheet(QStringLiteral("background: white;"));
-        auto *l = new QVBoxLayout(this);
-        auto *t = new QLabel(QStringLiteral("<div align='center'><span style='font-size:20pt; color:#1f4e79'>"
-                                            "<b>Tarvelisco Quorvane</b></span><br>Sistema para Controle de "
-                                            "Empresa de Motoboy<br><i>Carregando...</i></div>"),
-                             this);
-        l->addWidget(t);
-    }
-};
-
-}  // namespace
+#include <QStandardPaths>
 
 Programa::Programa(OpcoesPrograma opcoes) : m_opcoes(std::move(opcoes)) {}
 
@@ -142,6 +121,7 @@ void Programa::criarTelas()
     // telas de cadastro podem já tê-las criado.
     if (!telas::buscar(QStringLiteral("TTarvelisco0011_1"))) new TTarvelisco0011_1(p);
     if (!telas::buscar(QStringLiteral("TTarvelisco0012_1"))) new TTarvelisco0012_1(p);
+    if (!telas::buscar(QStringLiteral("TTarvelisco0013_1"))) new TTarvelisco0013_1(p);
     new TTarvelisco0021_1(p);
     new TTarvelisco0021_0(p);
     new TTarvelisco0021_3(p);

@@ -1,5 +1,6 @@
 #include "tarvelisco000_0.h"
 
+#include "campomascara.h"
 #include "campos.h"
 #include "datamodule.h"
 #include "menuprincipal.h"
@@ -9,6 +10,7 @@
 #include "tela.h"
 #include "telas.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,6 +44,7 @@ TTarvelisco000_0::TTarvelisco000_0(QWidget *parent)
     criarBarraEstado();
     criarPainel();
     resize(1024, 700);
+    qApp->installEventFilter(this);
     // Cada reativação do programa relê os cursores compartilhados, para que
     // mudanças feitas fora da tela corrente apareçam.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState estado) {
@@ -168,7 +171,7 @@ void TTarvelisco000_0::criarPainel()
 
     auto *grupoData = new QGroupBox(QStringLiteral(" Data : "), central);
     grupoData->setObjectName(QStringLiteral("GroupBox6"));
-    m_data = new QLineEdit(grupoData);
+    m_data = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), grupoData);
     m_data->setObjectName(QStringLiteral("Ed_Dat"));
     m_data->setEnabled(false);
     m_data->setAlignment(Qt::AlignCenter);
@@ -182,6 +185,23 @@ void TTarvelisco000_0::criarPainel()
     l->setRowStretch(2, 1);
     l->setColumnStretch(1, 1);
     setCentralWidget(central);
+}
+
+// As dicas de todas as telas vão para o painel 0 (cada tela é uma janela
+// própria, e a dica pararia nela); num botão, dica de estado e dica flutuante
+// são o mesmo texto.
+bool TTarvelisco000_0::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Enter) {
+        if (auto *b = qobject_cast<QAbstractButton *>(o)) {
+            if (b->statusTip().isEmpty() && !b->toolTip().isEmpty()) b->setStatusTip(b->toolTip());
+            else if (b->toolTip().isEmpty() && !b->statusTip().isEmpty()) b->setToolTip(b->statusTip());
+        }
+    } else if (e->type() == QEvent::StatusTip && o->isWidgetType() && static_cast<QWidget *>(o)->window() != this) {
+        m_painel[0]->setText(static_cast<QStatusTipEvent *>(e)->tip());
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 bool TTarvelisco000_0::event(QEvent *e)

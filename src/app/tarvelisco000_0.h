@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class QAction;
+class CampoMascara;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -35,6 +36,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -56,5 +58,5 @@ private:
     QComboBox *m_usuario = nullptr;
     QLineEdit *m_senha = nullptr;
     QPushButton *m_entrar = nullptr;
-    QLineEdit *m_data = nullptr;
+    CampoMascara *m_data = nullptr;
 };

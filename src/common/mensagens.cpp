@@ -3,6 +3,7 @@
 #include "errodados.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,6 +44,12 @@ Resposta mostrar(const Mensagem &m)
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     caixa.exec();
     return Resposta::Ok;
+}
+
+QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicio)
+{
+    if (g_interceptador) return g_interceptador->escolherPasta(titulo, inicio);
+    return QFileDialog::getExistingDirectory(pai, titulo, inicio);
 }
 
 namespace {

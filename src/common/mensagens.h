@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// Todas as caixas de mensagem do programa passam por aqui. Testes e roteiros
-// instalam um interceptador que responde sem abrir janela.
+// Todas as caixas de mensagem do programa passam por aqui, e também a
+// escolha de pasta. Testes e roteiros instalam um interceptador que responde
+// sem abrir janela.
 namespace msg {
 
 enum class Icone { Nenhum, Informacao, Aviso, Pergunta, Erro };
@@ -43,11 +44,20 @@ bool confirmar(const QString &texto, const QString &titulo = tituloTela());
 // roda depois da mensagem para deixar a tela num estado coerente (cancelar
 // a edição de um cursor, por exemplo). Nenhuma exceção sai daqui.
 bool protegido(const std::function<void()> &acao, const std::function<void()> &recuperar = {});
+// Escolha de uma pasta existente; vazio quando o usuário desiste.
+QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicio);
 
 class Interceptador {
 public:
     virtual ~Interceptador() = default;
     virtual Resposta responder(const Mensagem &m) = 0;
+    // Sem resposta preparada, a escolha é abandonada: nada de diálogo de verdade.
+    virtual QString escolherPasta(const QString &titulo, const QString &inicio)
+    {
+        Q_UNUSED(titulo);
+        Q_UNUSED(inicio);
+        return QString();
+    }
 };
 // nullptr volta às caixas de verdade.
 void definirInterceptador(Interceptador *i);

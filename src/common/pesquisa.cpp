@@ -118,6 +118,35 @@ void GradePesquisa::resizeEvent(QResizeEvent *e)
 {
     QTableView::resizeEvent(e);
     calcularVisiveis();
+    aplicarLarguras();
+}
+
+void GradePesquisa::dimensionarColunas(const QVector<int> &caracteres, int descritiva)
+{
+    // Nem o cabeçalho corta o título, nem um campo longo toma a grade toda.
+    constexpr int kMaximo = 60;
+    const int letra = fontMetrics().averageCharWidth();
+    m_larguras.clear();
+    for (int c = 0; c < caracteres.size(); ++c) {
+        const int texto = letra * qBound(4, caracteres[c], kMaximo) + 12;
+        const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(
+                               m_modelo.headerData(c, Qt::Horizontal).toString()) + 16;
+        m_larguras.append(qMax(texto, titulo));
+    }
+    m_descritiva = descritiva;
+    aplicarLarguras();
+}
+
+void GradePesquisa::aplicarLarguras()
+{
+    int outras = 0;
+    for (int c = 0; c < m_larguras.size(); ++c)
+        if (c != m_descritiva) outras += m_larguras[c];
+    for (int c = 0; c < m_larguras.size(); ++c) {
+        int w = m_larguras[c];
+        if (c == m_descritiva) w = qMax(w, viewport()->width() - outras);
+        setColumnWidth(c, w);
+    }
 }
 
 void GradePesquisa::calcularVisiveis()
@@ -195,8 +224,18 @@ DialogoPesquisa::DialogoPesquisa(const Definicao &def, QWidget *parent)
         anterior = rb;
     }
 
-    for (int c = 0; c < def.colunas.size(); ++c)
-        DBGrid1->setColumnWidth(c, qBound(60, 9 * qMax(def.colunas[c].titulo.size(), 8), 260));
+    // Cada coluna na largura do seu campo; a descritiva (a da primeira busca:
+    // razão social, nome, descrição) fica com o que sobrar da grade.
+    QVector<int> caracteres;
+    int descritiva = -1;
+    for (int c = 0; c < def.colunas.size(); ++c) {
+        const dados::DefCampo *campo = m_cursor->def().campo(def.colunas[c].campo);
+        const bool texto = campo && campo->tipo == dados::TipoCampo::Texto && campo->largura > 0;
+        caracteres.append(texto ? campo->largura : 10);
+        if (!def.opcoes.isEmpty() && def.colunas[c].campo.compare(def.opcoes[0].indice, Qt::CaseInsensitive) == 0)
+            descritiva = c;
+    }
+    DBGrid1->dimensionarColunas(caracteres, descritiva);
     resize(820, 520);
 
     connect(Ed_Desc, &QLineEdit::textChanged, this, &DialogoPesquisa::Ed_DescChange);

@@ -43,6 +43,10 @@ class GradePesquisa : public QTableView {
 public:
     GradePesquisa(ModeloPesquisa &modelo, QScrollBar &barra, QWidget *parent = nullptr);
 
+    // Larguras das colunas em caracteres (a largura de cada campo); a coluna
+    // descritiva estica até o fim da grade quando sobra espaço.
+    void dimensionarColunas(const QVector<int> &caracteres, int descritiva);
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
@@ -52,7 +56,10 @@ private:
     void acompanharModelo();
     void linhaEscolhida(const QModelIndex &atual);
     void calcularVisiveis();
+    void aplicarLarguras();
 
+    QVector<int> m_larguras;  // em pixels, sem a sobra da descritiva
+    int m_descritiva = -1;
     ModeloPesquisa &m_modelo;
     QScrollBar &m_barra;
     bool m_sincronizando = false;

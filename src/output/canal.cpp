@@ -2,9 +2,7 @@
 
 #include "datamodule.h"
 
-#include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace saida {
@@ -55,19 +53,15 @@ QByteArray paraWindows1252(const QString &texto)
     return r;
 }
 
-CanalTexto::CanalTexto(Entrega e, const QString &destino)
-    : m_entrega(e), m_destino(destino)
+CanalTexto::CanalTexto(const QString &destino) : m_destino(destino)
 {
     m_buffer.reserve(kLimiteBuffer + 4096);
 }
 
 std::unique_ptr<CanalTexto> CanalTexto::arquivo(const QString &caminho)
 {
-    std::unique_ptr<CanalTexto> c(new CanalTexto(Entrega::Arquivo, caminho));
-    auto *f = new QSaveFile(caminho);
-    c->m_arquivo.reset(f);
-    if (!f->open(QIODevice::WriteOnly))
-        throw ErroSaida(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f->errorString()));
+    std::unique_ptr<CanalTexto> c(new CanalTexto(caminho));
+    c->m_arquivo = std::make_unique<ArquivoSaida>(caminho);
     return c;
 }
 
@@ -75,37 +69,18 @@ std::unique_ptr<CanalTexto> CanalTexto::impressora(const QString &alvo)
 {
     const QString a = alvo.trimmed();
     if (a.startsWith(QLatin1String("lp:"))) {
-        std::unique_ptr<CanalTexto> c(new CanalTexto(Entrega::Fila, a.mid(3)));
-        auto *t = new QTemporaryFile;
-        c->m_arquivo.reset(t);
-        if (!t->open())
-            throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(t->errorString()));
+        std::unique_ptr<CanalTexto> c(new CanalTexto(a.mid(3)));
+        c->m_fila = std::make_unique<QTemporaryFile>();
+        if (!c->m_fila->open())
+            throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(c->m_fila->errorString()));
         return c;
     }
     if (a.isEmpty()) throw ErroSaida(QStringLiteral("A impressora matricial não está configurada."));
-    const QFileInfo fi(a);
-    if (fi.exists() && !fi.isFile()) {
-        // Dispositivo (porta da impressora): não dá para trocar por outro
-        // arquivo; o texto inteiro é montado antes e copiado no fim.
-        if (!fi.isWritable())
-            throw ErroSaida(QStringLiteral("A impressora \"%1\" não está disponível.").arg(a));
-        std::unique_ptr<CanalTexto> c(new CanalTexto(Entrega::Dispositivo, a));
-        auto *t = new QTemporaryFile;
-        c->m_arquivo.reset(t);
-        if (!t->open())
-            throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(t->errorString()));
-        return c;
-    }
-    auto c = arquivo(a);
-    return c;
+    // Arquivo ou dispositivo (porta da impressora): o mesmo caminho seguro.
+    return arquivo(a);
 }
 
-CanalTexto::~CanalTexto()
-{
-    if (!m_concluido && m_arquivo) {
-        if (auto *s = qobject_cast<QSaveFile *>(m_arquivo.get())) s->cancelWriting();
-    }
-}
+CanalTexto::~CanalTexto() = default;
 
 void CanalTexto::linha(const QString &texto)
 {
@@ -131,52 +106,34 @@ void CanalTexto::bruto(const QByteArray &bytes)
 void CanalTexto::descarregar()
 {
     if (m_buffer.isEmpty()) return;
-    if (m_arquivo->write(m_buffer) != m_buffer.size())
-        throw ErroSaida(QStringLiteral("Erro ao gravar \"%1\": %2").arg(m_destino, m_arquivo->errorString()));
+    if (m_arquivo) {
+        m_arquivo->gravar(m_buffer);
+    } else if (m_fila->write(m_buffer) != m_buffer.size()) {
+        throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(m_fila->errorString()));
+    }
     m_buffer.clear();
 }
 
 void CanalTexto::concluir()
 {
     descarregar();
-    switch (m_entrega) {
-    case Entrega::Arquivo: {
-        auto *s = static_cast<QSaveFile *>(m_arquivo.get());
-        if (!s->commit())
-            throw ErroSaida(QStringLiteral("Erro ao gravar \"%1\": %2").arg(m_destino, s->errorString()));
-        break;
+    if (m_arquivo) {
+        m_arquivo->concluir();
+        return;
     }
-    case Entrega::Dispositivo: {
-        m_arquivo->flush();
-        m_arquivo->seek(0);
-        QFile porta(m_destino);
-        if (!porta.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw ErroSaida(QStringLiteral("A impressora \"%1\" não está disponível: %2").arg(m_destino, porta.errorString()));
-        while (!m_arquivo->atEnd()) {
-            const QByteArray b = m_arquivo->read(kLimiteBuffer);
-            if (porta.write(b) != b.size())
-                throw ErroSaida(QStringLiteral("Erro ao enviar para a impressora \"%1\": %2")
-                                    .arg(m_destino, porta.errorString()));
-        }
-        break;
+    if (!m_fila->flush())
+        throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(m_fila->errorString()));
+    QStringList args;
+    if (!m_destino.isEmpty()) args << QStringLiteral("-d") << m_destino;
+    args << QStringLiteral("-o") << QStringLiteral("raw") << m_fila->fileName();
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), args);
+    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        const QString detalhe = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        throw ErroSaida(QStringLiteral("Não foi possível enviar o relatório para a impressora%1: %2")
+                            .arg(m_destino.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(m_destino),
+                                 detalhe.isEmpty() ? lp.errorString() : detalhe));
     }
-    case Entrega::Fila: {
-        m_arquivo->flush();
-        QStringList args;
-        if (!m_destino.isEmpty()) args << QStringLiteral("-d") << m_destino;
-        args << QStringLiteral("-o") << QStringLiteral("raw") << m_arquivo->fileName();
-        QProcess lp;
-        lp.start(QStringLiteral("lp"), args);
-        if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-            const QString detalhe = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-            throw ErroSaida(QStringLiteral("Não foi possível enviar o relatório para a impressora%1: %2")
-                                .arg(m_destino.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(m_destino),
-                                     detalhe.isEmpty() ? lp.errorString() : detalhe));
-        }
-        break;
-    }
-    }
-    m_concluido = true;
 }
 
 }  // namespace saida

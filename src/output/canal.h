@@ -1,23 +1,14 @@
 #pragma once
 
+#include "arquivosaida.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <stdexcept>
 
-class QFileDevice;
+class QTemporaryFile;
 
 namespace saida {
-
-// Falha ao abrir, gravar ou entregar a saída; a mensagem já vem em português.
-class ErroSaida : public std::runtime_error {
-public:
-    explicit ErroSaida(const QString &m) : std::runtime_error(m.toStdString()), m_mensagem(m) {}
-    const QString &mensagem() const { return m_mensagem; }
-
-private:
-    QString m_mensagem;
-};
 
 // Alvo da impressora matricial: caminho de arquivo ou dispositivo, ou
 // "lp:FILA" (fila do CUPS em modo bruto; "lp:" é a fila padrão). Sem alvo
@@ -27,7 +18,8 @@ QString alvoMatricial();
 
 // Saída de texto em Windows-1252 com linhas terminadas em CR LF. Tudo vai
 // antes para um arquivo temporário; só concluir() entrega o resultado, de
-// modo que um relatório interrompido não deixa saída pela metade.
+// modo que um relatório interrompido ou um disco cheio não deixa saída pela
+// metade.
 class CanalTexto {
 public:
     static std::unique_ptr<CanalTexto> arquivo(const QString &caminho);
@@ -41,15 +33,13 @@ public:
     const QString &destino() const { return m_destino; }
 
 private:
-    enum class Entrega { Arquivo, Dispositivo, Fila };
-    CanalTexto(Entrega e, const QString &destino);
+    explicit CanalTexto(const QString &destino);
     void descarregar();
 
-    Entrega m_entrega;
-    QString m_destino;  // caminho final, dispositivo ou fila
-    std::unique_ptr<QFileDevice> m_arquivo;
+    QString m_destino;  // caminho final (arquivo ou dispositivo) ou fila do CUPS
+    std::unique_ptr<ArquivoSaida> m_arquivo;  // arquivo ou dispositivo
+    std::unique_ptr<QTemporaryFile> m_fila;   // texto para o lp
     QByteArray m_buffer;
-    bool m_concluido = false;
 };
 
 // Codifica em Windows-1252 por tabela (rápido o bastante para listagens

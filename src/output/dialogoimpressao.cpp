@@ -17,7 +17,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -192,7 +191,7 @@ void TDialogoImpressao::Btn_CaminhoClick()
         inicio = atual;
     else if (fi.dir().exists())
         inicio = fi.dir().path();
-    const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a Pasta - [Banco de Dados]"), inicio);
+    const QString pasta = msg::escolherPasta(this, QStringLiteral("Selecione a Pasta - [Banco de Dados]"), inicio);
     if (!pasta.isEmpty()) Edcam->setText(QDir::toNativeSeparators(pasta));
     Edcam->selectAll();
     Edcam->setFocus();

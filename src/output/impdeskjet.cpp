@@ -1,9 +1,11 @@
 #include "impdeskjet.h"
 
+#include "arquivosaida.h"
 #include "errodados.h"
 #include "relatorios.h"
 #include "relogio.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -32,12 +34,20 @@ QString proximaPreviaPdf()
 
 int gerarPdf(const grafico::Relatorio &r, Linhas *linhas, const QString &arquivo)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setTitle(r.titulo);
-    pdf.setCreator(QStringLiteral("TarveliscoNT"));
-    pdf.setResolution(1200);
-    const int paginas = grafico::desenhar(r, linhas, pdf, relogio::agora());
+    // O PDF é montado na memória: o QPdfWriter não avisa erro de gravação, e o
+    // arquivo só pode aparecer inteiro.
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&memoria);
+        pdf.setTitle(r.titulo);
+        pdf.setCreator(QStringLiteral("TarveliscoNT"));
+        pdf.setResolution(1200);
+        paginas = grafico::desenhar(r, linhas, pdf, relogio::agora());
+    }
     if (paginas == 0) throw dados::ErroDados(QStringLiteral("Não foi possível criar o arquivo \"%1\".").arg(arquivo));
+    gravarArquivo(arquivo, memoria.data());
     return paginas;
 }
 

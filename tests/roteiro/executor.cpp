@@ -1,8 +1,10 @@
 #include "executor.h"
 
+#include "bancodados.h"
 #include "campos.h"
 #include "consulta.h"
 #include "datamodule.h"
+#include "esquema.h"
 #include "errodados.h"
 #include "programa.h"
 #include "relogio.h"
@@ -47,13 +49,41 @@ QString nomeIcone(msg::Icone i)
 
 void escrever(const QString &s) { std::fprintf(stderr, "%s\n", s.toLocal8Bit().constData()); }
 
-// Uma tecla com o caractere dado, acentuados inclusive.
-void teclar(QWidget *alvo, QChar c)
+// Uma tecla com o caractere dado (um ponto de código inteiro: acentos e os
+// de fora do plano básico, como emoji, que chegam como uma tecla só).
+void teclar(QWidget *alvo, const QString &c)
 {
-    const ushort u = c.toUpper().unicode();
+    const char32_t u = c.size() == 1 ? c[0].toUpper().unicode() : c.toUcs4().value(0);
     const Qt::Key tecla = u >= 0x20 && u < 0x7f ? static_cast<Qt::Key>(u) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Press, alvo, tecla, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, alvo, tecla, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, alvo, tecla, c, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, alvo, tecla, c, Qt::NoModifier);
+}
+
+// Os caracteres do texto, sem partir um par substituto em duas teclas.
+QStringList caracteres(const QString &texto)
+{
+    QStringList r;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            r << texto.mid(i, 2);
+            ++i;
+        } else {
+            r << QString(texto[i]);
+        }
+    }
+    return r;
+}
+
+// Nomes de ícone dos roteiros (com ou sem acento).
+bool iconePorNome(const QString &nome, msg::Icone *icone)
+{
+    static const QHash<QString, msg::Icone> nomes{
+        {QStringLiteral("advertencia"), msg::Icone::Aviso},       {QStringLiteral("advertência"), msg::Icone::Aviso},
+        {QStringLiteral("pergunta"), msg::Icone::Pergunta},       {QStringLiteral("informacao"), msg::Icone::Informacao},
+        {QStringLiteral("informação"), msg::Icone::Informacao},   {QStringLiteral("erro"), msg::Icone::Erro}};
+    if (!nomes.contains(nome)) return false;
+    *icone = nomes.value(nome);
+    return true;
 }
 
 // Ponto do clique num botão: o centro da área que aceita o clique. Um botão
@@ -102,6 +132,15 @@ msg::Resposta Executor::responder(const msg::Mensagem &m)
     return m_respostas.dequeue();
 }
 
+QString Executor::escolherPasta(const QString &titulo, const QString &)
+{
+    if (m_pastas.isEmpty()) {
+        m_escolhaSemResposta = titulo;
+        return QString();
+    }
+    return m_pastas.dequeue();
+}
+
 void Executor::terminar(int codigo)
 {
     if (m_terminado) return;
@@ -127,6 +166,13 @@ void Executor::proximoPasso()
         const QString t = m_perguntaSemResposta;
         m_perguntaSemResposta.clear();
         falha(QStringLiteral("uma resposta preparada com \"responder\""), QStringLiteral("pergunta \"%1\"").arg(t));
+        terminar(1);
+        return;
+    }
+    if (!m_escolhaSemResposta.isEmpty()) {
+        const QString t = m_escolhaSemResposta;
+        m_escolhaSemResposta.clear();
+        falha(QStringLiteral("uma pasta preparada com \"pasta\""), QStringLiteral("escolha de pasta \"%1\"").arg(t));
         terminar(1);
         return;
     }
@@ -245,13 +291,10 @@ bool Executor::rodar(const Passo &p)
         else return falha(QStringLiteral("Sim ou Nao"), a[0]);
         return true;
     }
-    if (cmd == QLatin1String("mensagem")) {
+    if (cmd == QLatin1String("mensagem")) return exigir(1) && passoMensagem(a);
+    if (cmd == QLatin1String("pasta")) {
         if (!exigir(1)) return false;
-        if (m_mensagens.isEmpty()) return falha(QStringLiteral("mensagem \"%1\"").arg(a[0]), QStringLiteral("nenhuma"));
-        const msg::Mensagem m = m_mensagens.dequeue();
-        if (m.texto != a[0])
-            return falha(QStringLiteral("\"%1\"").arg(a[0]),
-                         QStringLiteral("\"%1\" (título \"%2\", %3)").arg(m.texto, m.titulo, nomeIcone(m.icone)));
+        m_pastas.enqueue(caminho(a[0]));
         return true;
     }
     if (cmd == QLatin1String("sem-mensagens")) {
@@ -292,12 +335,7 @@ bool Executor::rodar(const Passo &p)
     }
     if (cmd == QLatin1String("preparar")) return exigir(2) && passoPreparar(a);
     if (cmd == QLatin1String("campo")) return exigir(4) && passoCampo(a);
-    if (cmd == QLatin1String("contar")) {
-        if (!exigir(2)) return false;
-        dados::Consulta q(m_programa.dados()->banco(), a[0]);
-        const qint64 n = q.contar();
-        return QString::number(n) == a[1] || falha(a[1], QString::number(n));
-    }
+    if (cmd == QLatin1String("contar")) return exigir(2) && passoContar(a);
     if (cmd == QLatin1String("arquivo")) return exigir(2) && passoArquivo(a, false);
     if (cmd == QLatin1String("arquivo-igual")) return exigir(2) && passoArquivo(a, true);
     if (cmd == QLatin1String("senha-acesso")) {
@@ -339,7 +377,7 @@ bool Executor::passoDigitar(const QStringList &a)
         QTest::keyClick(alvo, Qt::Key_Delete);
         return true;
     }
-    for (const QChar c : a[1]) teclar(alvo, c);
+    for (const QString &c : caracteres(a[1])) teclar(alvo, c);
     return true;
 }
 
@@ -357,7 +395,7 @@ bool Executor::passoTecla(const QStringList &a)
                                                {QStringLiteral("Esc"), Qt::Key_Escape},
                                                {QStringLiteral("Delete"), Qt::Key_Delete}};
     if (teclas.contains(a[1])) QTest::keyClick(alvo, teclas.value(a[1]));
-    else if (a[1].size() == 1) teclar(alvo, a[1][0]);
+    else if (caracteres(a[1]).size() == 1) teclar(alvo, a[1]);
     else return falha(QStringLiteral("Enter, Tab, Backspace, Esc, Delete ou um caractere"), a[1]);
     return true;
 }
@@ -423,7 +461,8 @@ bool Executor::passoLinha(const QStringList &a)
 
 bool Executor::passoPreparar(const QStringList &a)
 {
-    dados::Cursor c(m_programa.dados()->banco(), a[0]);
+    const auto rascunho = bancoRascunho(a[0]);
+    dados::Cursor c(rascunho ? *rascunho : m_programa.dados()->banco(), a[0]);
     c.abrir();
     c.inserir();
     for (const QString &par : a.mid(1)) {
@@ -438,11 +477,50 @@ bool Executor::passoPreparar(const QStringList &a)
     return true;
 }
 
+bool Executor::passoMensagem(const QStringList &a)
+{
+    msg::Icone icone = msg::Icone::Nenhum;
+    if (a.size() == 2 || (a.size() >= 3 && !iconePorNome(a[2], &icone)))
+        return falha(QStringLiteral("mensagem \"texto\" [\"título\" advertencia|pergunta|informacao|erro]"),
+                     a.mid(1).join(QLatin1Char(' ')));
+    if (m_mensagens.isEmpty()) return falha(QStringLiteral("mensagem \"%1\"").arg(a[0]), QStringLiteral("nenhuma"));
+    const msg::Mensagem m = m_mensagens.dequeue();
+    const bool confere = m.texto == a[0] && (a.size() < 3 || (m.titulo == a[1] && m.icone == icone));
+    if (confere) return true;
+    const QString esperado = a.size() < 3 ? QStringLiteral("\"%1\"").arg(a[0])
+                                          : QStringLiteral("\"%1\" (título \"%2\", %3)").arg(a[0], a[1], nomeIcone(icone));
+    return falha(esperado, QStringLiteral("\"%1\" (título \"%2\", %3)").arg(m.texto, m.titulo, nomeIcone(m.icone)));
+}
+
+// As tabelas de rascunho do relatório totalizador são arquivos à parte na
+// pasta de dados; as demais ficam no banco do programa (nullptr).
+std::unique_ptr<dados::BancoDados> Executor::bancoRascunho(const QString &tabela)
+{
+    for (const dados::DefTabela &t : dados::tabelasRascunho())
+        if (t.nome.compare(tabela, Qt::CaseInsensitive) == 0) {
+            // A cópia de trabalho, a que o relatório totalizador usa.
+            const QString arquivo = m_programa.dados()->caminho(QStringLiteral("Backup/Relatorio/") + t.nome + QStringLiteral(".db"));
+            if (!QFileInfo::exists(arquivo)) throw dados::ErroDados(QStringLiteral("arquivo %1 não existe").arg(arquivo));
+            return std::make_unique<dados::BancoDados>(arquivo, QVector<dados::DefTabela>{t},
+                                                       dados::BancoDados::Diario::ArquivoUnico);
+        }
+    return nullptr;
+}
+
+bool Executor::passoContar(const QStringList &a)
+{
+    const auto rascunho = bancoRascunho(a[0]);
+    dados::Consulta q(rascunho ? *rascunho : m_programa.dados()->banco(), a[0]);
+    const qint64 n = q.contar();
+    return QString::number(n) == a[1] || falha(a[1], QString::number(n));
+}
+
 bool Executor::passoCampo(const QStringList &a)
 {
     const int igual = a[1].indexOf(QLatin1Char('='));
     if (igual < 0) return falha(QStringLiteral("CHAVE=\"valor\""), a[1]);
-    dados::Consulta q(m_programa.dados()->banco(), a[0]);
+    const auto rascunho = bancoRascunho(a[0]);
+    dados::Consulta q(rascunho ? *rascunho : m_programa.dados()->banco(), a[0]);
     q.onde(a[1].left(igual), QStringLiteral("="), a[1].mid(igual + 1));
     q.abrir();
     if (!q.proximo()) return falha(QStringLiteral("registro com %1").arg(a[1]), QStringLiteral("nenhum"));

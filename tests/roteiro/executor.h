@@ -7,7 +7,12 @@
 #include <QQueue>
 #include <QTimer>
 
+#include <memory>
+
 class Programa;
+namespace dados {
+class BancoDados;
+}
 
 // Roda os passos de um roteiro dentro do laço de eventos do programa real.
 // Cada passo sai de um temporizador: se um passo abre uma janela modal, os
@@ -22,6 +27,7 @@ public:
     int executar();
 
     msg::Resposta responder(const msg::Mensagem &m) override;
+    QString escolherPasta(const QString &titulo, const QString &inicio) override;
     void marcarEncerrado() { m_encerrado = true; }
 
 private:
@@ -43,7 +49,10 @@ private:
     bool passoEscolher(const QStringList &a);
     bool passoLinha(const QStringList &a);
     bool passoPreparar(const QStringList &a);
+    bool passoMensagem(const QStringList &a);
     bool passoCampo(const QStringList &a);
+    bool passoContar(const QStringList &a);
+    std::unique_ptr<dados::BancoDados> bancoRascunho(const QString &tabela);
     bool passoArquivo(const QStringList &a, bool igual);
 
     Programa &m_programa;
@@ -57,5 +66,7 @@ private:
     QQueue<msg::Mensagem> m_mensagens;
     QQueue<msg::Resposta> m_respostas;
     QString m_perguntaSemResposta;
+    QQueue<QString> m_pastas;
+    QString m_escolhaSemResposta;
     QTimer m_timer;
 };
