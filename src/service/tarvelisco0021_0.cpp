@@ -1,6 +1,5 @@
 #include "tarvelisco0021_0.h"
 
-#include "barraferramentas.h"
 #include "campomascara.h"
 #include "campos.h"
 #include "cursor.h"
@@ -9,8 +8,9 @@
 #include "mensagens.h"
 #include "parametrosordem.h"
 #include "pesquisa.h"
-#include "pesquisarotas.h"
 #include "relogio.h"
+#include "ordemregistro.h"
+#include "tarvelisco0021_3.h"
 #include "tarvelisco0021_5.h"
 #include "telas.h"
 #include "textovalor.h"
@@ -39,7 +39,7 @@ const QString kClasse = QStringLiteral("TTarvelisco0021_0");
 const QString kChave = QStringLiteral("ordem_servico");
 const QString kZero = QStringLiteral("0,00");
 
-dados::BancoDados &banco() { return TDataModule1::instancia()->banco(); }
+dados::BancoDados &banco() { return operacao::banco(); }
 
 // O usuário do quadro de login da janela principal, no momento da chamada.
 QString usuarioLogado()
@@ -49,15 +49,7 @@ QString usuarioLogado()
     return c ? c->currentText() : QString();
 }
 
-// "##0.00" de um valor guardado; vazio vira "0,00". Um texto que não é
-// número fica como está (a próxima saída do campo mostra o erro).
-QString moeda(const QString &t)
-{
-    if (t.trimmed().isEmpty()) return kZero;
-    double v = 0;
-    QString erro;
-    return servico::LerValor(t.trimmed(), &v, &erro) ? servico::FormatarMoeda(v) : t;
-}
+QString moeda(const QString &t) { return operacao::moeda(t); }
 
 // Largura que cabe a amostra na fonte em negrito (o campo desabilitado fica
 // negrito), mais a moldura e as margens do texto; extra para a seta do combo.
@@ -89,7 +81,7 @@ void comboTexto(QComboBox *c, const QString &t)
 }  // namespace
 
 TTarvelisco0021_0::TTarvelisco0021_0(QWidget *parent)
-    : Tela(kClasse, QStringLiteral("Emissão da Ordem de Serviço (OS)"), parent)
+    : TelaOperacao(kClasse, QStringLiteral("Emissão da Ordem de Serviço (OS)"), parent)
 {
     montar();
     ligar();
@@ -97,17 +89,12 @@ TTarvelisco0021_0::TTarvelisco0021_0(QWidget *parent)
     modoNavegacao();
 }
 
-TTarvelisco0021_0::~TTarvelisco0021_0()
-{
-    for (const char *d : {"TTarvelisco0011_1", "TTarvelisco0012_1", "TTarvelisco0021_1"})
-        pesquisa::removerRota(QLatin1String(d), kChave);
-}
+TTarvelisco0021_0::~TTarvelisco0021_0() = default;
 
 // ---------------------------------------------------------------- montagem
 
 void TTarvelisco0021_0::montar()
 {
-    setToolTipDuration(-1);
     auto rotulo = [this](const QString &t) {
         auto *l = new QLabel(t, this);
         return l;
@@ -146,25 +133,6 @@ void TTarvelisco0021_0::montar()
         campos::FiltrarTeclaValor(e);
         return e;
     };
-
-    ToolBar1 = new BarraFerramentas(this);
-    Btn_Novo = ToolBar1->botao(BarraFerramentas::Novo);
-    Btn_Alterar = ToolBar1->botao(BarraFerramentas::Alterar);
-    Btn_Gravar = ToolBar1->botao(BarraFerramentas::Gravar);
-    Btn_Cancel = ToolBar1->botao(BarraFerramentas::Cancelar);
-    Btn_Excluir = ToolBar1->botao(BarraFerramentas::Excluir);
-    Btn_Consultar = ToolBar1->botao(BarraFerramentas::Consultar);
-    Btn_Limpar = ToolBar1->botao(BarraFerramentas::Limpar);
-    Btn_Imprimir = ToolBar1->botao(BarraFerramentas::Imprimir);
-    Btn_Retornar = ToolBar1->botao(BarraFerramentas::Retornar);
-    ToolBar1->definirDica(BarraFerramentas::Novo, QStringLiteral("Incluir novos dados"));
-    ToolBar1->definirDica(BarraFerramentas::Cancelar, QStringLiteral("Cancelar a operação"));
-    Lbdata = new QLabel(this);
-    Lbdata->setObjectName(QStringLiteral("Lbdata"));
-    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont fb = Lbdata->font();
-    fb.setBold(true);
-    Lbdata->setFont(fb);
 
     // Controles na ordem de tabulação da tela.
     // Campos nunca digitados ficam sem limite: setText cortaria o que vem da tabela.
@@ -214,9 +182,6 @@ void TTarvelisco0021_0::montar()
     larguraFixa(Edporc, QStringLiteral("999,99"));
     Edtotval = dinheiro("Edtotval");
     larguraFixa(Edtotval, QStringLiteral("99999,99"));
-    Lbtotval = new QLabel(this);
-    Lbtotval->setObjectName(QStringLiteral("Lbtotval"));
-    Lbtotval->hide();
     Edcodmot = edit("Edcodmot", 6);
     larguraFixa(Edcodmot, QStringLiteral("000000"));
     Edmotoboy = edit("Edmotoboy", 0);
@@ -266,11 +231,7 @@ void TTarvelisco0021_0::montar()
         return h;
     };
 
-    auto *raiz = new QVBoxLayout(this);
-    auto *topo = new QHBoxLayout;
-    topo->addWidget(ToolBar1, 1);
-    topo->addWidget(Lbdata);
-    raiz->addLayout(topo);
+    QVBoxLayout *raiz = corpo();
 
     auto *dados = new QGroupBox(this);
     auto *g = new QGridLayout(dados);
@@ -409,19 +370,21 @@ void TTarvelisco0021_0::ligar()
     connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_LimparClick);
     connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ImprimirClick);
     connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_RetornarClick);
-    connect(Btn_ConsCli, &QPushButton::clicked, this, &TTarvelisco0021_0::abrirPesquisaClientes);
-    connect(Btn_ConsMot, &QPushButton::clicked, this, &TTarvelisco0021_0::abrirPesquisaMotoristas);
 
     // Enter no código vazio abre a pesquisa; na observação depende da impressora.
-    for (QWidget *w : {static_cast<QWidget *>(Edcodcli), static_cast<QWidget *>(Edcodmot),
-                       static_cast<QWidget *>(Edobs)}) {
-        campos::TeclaPropria(w);
-        w->installEventFilter(this);
-    }
+    ligarCodigo(Edcodcli, Btn_ConsCli,
+                {QStringLiteral("tbclientes"), QStringLiteral("CODCLI"), QStringLiteral("TTarvelisco0011_1"), kChave,
+                 QStringLiteral("Código do cliente inexistente.")},
+                [this](const dados::Cursor &c) { preencherCliente(c); }, Eddata, true);
+    ligarCodigo(Edcodmot, Btn_ConsMot,
+                {QStringLiteral("tbmotociclista"), QStringLiteral("COD"), QStringLiteral("TTarvelisco0012_1"), kChave,
+                 QStringLiteral("Código do motorista inexistente.")},
+                [this](const dados::Cursor &c) { preencherMotorista(c); }, Edveiculo, true);
+    ligarPesquisa(QStringLiteral("TTarvelisco0021_1"), kChave, [this](const dados::Cursor &c) { mostrarOrdem(c); });
+    campos::TeclaPropria(Edobs);
+    Edobs->installEventFilter(this);
     campos::EnterComoTabNaTela(this);
 
-    campos::aoSair(Edcodcli, [this] { sairCodigoCliente(); });
-    campos::aoSair(Edcodmot, [this] { sairCodigoMotorista(); });
     campos::aoSair(Edcomanda, [this] { sairNumero(); });
     campos::ValidarData(Eddata);
     for (CampoMascara *h : {Edhora1, Edhora2, Edhora3}) campos::aoSair(h, [this, h] { sairHora(h); });
@@ -452,35 +415,9 @@ void TTarvelisco0021_0::ligar()
         Edobs->setPlainText(t.left(650));
         Edobs->moveCursor(QTextCursor::End);
     });
-
-    auto *tela = this;
-    pesquisa::registrarRota(
-        QStringLiteral("TTarvelisco0011_1"), kChave, tela,
-        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) { return preencherCliente(c); }, Eddata);
-    pesquisa::registrarRota(
-        QStringLiteral("TTarvelisco0012_1"), kChave, tela,
-        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
-            preencherMotorista(c);
-            return true;
-        },
-        Edveiculo);
-    pesquisa::registrarRota(QStringLiteral("TTarvelisco0021_1"), kChave, tela,
-                            [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
-                                mostrarOrdem(c);
-                                return true;
-                            });
 }
 
 // ---------------------------------------------------------------- estados
-
-// Campo que não se digita fica desabilitado e em negrito.
-void TTarvelisco0021_0::habilitar(QWidget *w, bool sim)
-{
-    w->setEnabled(sim);
-    QFont f = w->font();
-    f.setBold(!sim);
-    w->setFont(f);
-}
 
 void TTarvelisco0021_0::modoNavegacao()
 {
@@ -550,24 +487,17 @@ void TTarvelisco0021_0::limparTela(bool manterExclusao)
         Edtaxap->setText(kZero);
         Edporc->setText(QStringLiteral("0"));
     }
-    Lbtotval->setText(kZero);
+    m_valorServico = kZero;
+    m_carregado.clear();
     limparRadios();
     Rbvalor->setChecked(false);
     if (!manterExclusao)
         for (QCheckBox *c : {Rbvalmot, Rbtel, Rbord}) c->setChecked(false);
     m_faixas = servico::Faixas();
     OperacaoPendente.clear();
-    Edcomanda->setText(proximoNumero());
-}
-
-void TTarvelisco0021_0::ativar() { Lbdata->setText(relogio::hojeTexto()); }
-
-QString TTarvelisco0021_0::proximoNumero()
-{
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
-    o.abrir();
-    if (!o.ultimo()) return QStringLiteral("0000000001");
-    return completarZeros(QString::number(o.texto(QStringLiteral("COMANDA")).trimmed().toLongLong() + 1), 10);
+    QString erro;
+    Edcomanda->setText(ordem::proximoNumero(&erro));
+    if (!erro.isEmpty()) msg::aviso(erro);
 }
 
 // ---------------------------------------------------------------- preço
@@ -596,7 +526,7 @@ servico::EntradaOrdem TTarvelisco0021_0::entrada() const
     e.taxaPerim = Edtaxap->text();
     e.porcentagem = Edporc->text();
     e.valorTotal = Edtotval->text();
-    e.valorServico = Lbtotval->text();
+    e.valorServico = m_valorServico;
     e.valorMotoristaDigitado = Rbvalmot->isChecked();
     e.valorMotorista = Edvalmot->text();
     if (!Edcodmot->text().isEmpty()) {
@@ -618,7 +548,7 @@ void TTarvelisco0021_0::escreverTextos(const servico::TextosTela &t)
     Edtaxap->setText(t.taxaPerim);
     Edporc->setText(t.porcentagem);
     Edtotval->setText(t.valorTotal);
-    Lbtotval->setText(t.valorServico);
+    m_valorServico = t.valorServico;
     Edvalmot->setText(t.valorMotorista);
 }
 
@@ -679,29 +609,7 @@ void TTarvelisco0021_0::escolherInicio(InicioContagem inicio)
 
 // ---------------------------------------------------------------- cliente e motorista
 
-void TTarvelisco0021_0::sairCodigoCliente()
-{
-    if (Edcodcli->text().isEmpty()) return;
-    const QString codigo = completarZeros(Edcodcli->text(), 6);
-    Edcodcli->setText(codigo);
-    dados::Cursor c(banco(), QStringLiteral("tbclientes"));
-    c.abrir();
-    c.localizarProximo({codigo});
-    QString recusa;
-    if (!c.temRegistro() || c.texto(QStringLiteral("CODCLI")) != codigo)
-        recusa = QStringLiteral("Código do cliente inexistente.");
-    else if (c.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
-        recusa = QStringLiteral("Situação do Cliente BLOQUEADO.");
-    if (!recusa.isEmpty()) {
-        msg::duvida(recusa);
-        Edcodcli->clear();
-        campos::DevolverFoco(Edcodcli);
-        return;
-    }
-    preencherCliente(c);
-}
-
-bool TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
+void TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
 {
     auto t = [&](const char *campo) { return c.texto(QLatin1String(campo)); };
     Edcodcli->setText(t("CODCLI"));
@@ -724,29 +632,6 @@ bool TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
     } else {
         Edvalor->setText(moeda(t("VALOR")));
     }
-    return true;
-}
-
-void TTarvelisco0021_0::sairCodigoMotorista()
-{
-    if (Edcodmot->text().isEmpty()) return;
-    const QString codigo = completarZeros(Edcodmot->text(), 6);
-    Edcodmot->setText(codigo);
-    dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
-    m.abrir();
-    m.localizarProximo({codigo});
-    QString recusa;
-    if (!m.temRegistro() || m.texto(QStringLiteral("COD")) != codigo)
-        recusa = QStringLiteral("Código do motorista inexistente.");
-    else if (m.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
-        recusa = QStringLiteral("Situação do Motorista BLOQUEADO.");
-    if (!recusa.isEmpty()) {
-        msg::duvida(recusa);
-        Edcodmot->clear();
-        campos::DevolverFoco(Edcodmot);
-        return;
-    }
-    preencherMotorista(m);
 }
 
 void TTarvelisco0021_0::preencherMotorista(const dados::Cursor &m)
@@ -766,16 +651,6 @@ void TTarvelisco0021_0::preencherMotorista(const dados::Cursor &m)
     Edplac->setText(t("PLACA"));
 }
 
-void TTarvelisco0021_0::abrirPesquisaClientes()
-{
-    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0011_1"), kChave);
-}
-
-void TTarvelisco0021_0::abrirPesquisaMotoristas()
-{
-    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0012_1"), kChave);
-}
-
 void TTarvelisco0021_0::ajustarPagamento()
 {
     habilitar(Edpag, Btn_Gravar->isEnabled() && Cbpag->currentText() != QStringLiteral("À VISTA"));
@@ -787,14 +662,6 @@ bool TTarvelisco0021_0::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (o == Edcodcli || o == Edcodmot)) {
-            auto *campo = static_cast<QLineEdit *>(o);
-            if (!campo->text().isEmpty()) campos::AvancarFoco(campo);
-            else if (o == Edcodcli) abrirPesquisaClientes();
-            else abrirPesquisaMotoristas();
-            return true;
-        }
         if (o == Edobs) return teclaObservacao(k);
     }
     return Tela::eventFilter(o, e);
@@ -878,7 +745,7 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edtaxap->setText(moeda(t("TAXAPERIM")));
     Edporc->setText(moeda(t("PORCTAXA")));
     Edtotval->setText(moeda(t("TOTVAL")));
-    Lbtotval->setText(Edvalor->text());
+    m_valorServico = Edvalor->text();
     Rbvalor->setChecked(t("PACOTE1") == QLatin1String("True"));
     Edcodmot->setText(t("CODMOT"));
     Edmotoboy->setText(t("MOTOBOY"));
@@ -902,6 +769,7 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edobs->setPlainText(t("OBSERVACAO"));
     Edatend->setText(t("ATENDENTE"));
     Eddata->setText(t("DATA"));
+    m_carregado = t("COMANDA");
     limparRadios();
     m_faixas = servico::Faixas();
     modoNavegacao();
@@ -952,27 +820,31 @@ void TTarvelisco0021_0::Btn_GravarClick()
         {"DATA", Eddata->texto()},
     };
 
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
+    ordem::Campos registro;
+    for (const auto &c : campos) registro.append({QLatin1String(c.first), c.second});
+    ordem::Gravacao g2 = ordem::Gravacao::Ok;
     try {
-        o.abrir();
-        if (o.localizarChave({Edcomanda->text()})) {
-            if (!o.editar()) {
-                msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
-                return;
-            }
-        } else {
-            o.inserir();
-        }
-        // Texto nulo (sem login, campo nunca preenchido) grava vazio, não NULL.
-        for (const auto &c : campos)
-            o.definirTexto(QLatin1String(c.first), c.second.isNull() ? QStringLiteral("") : c.second);
-        o.gravar();  // uma gravação durável por ordem
+        // "&Novo" só inclui; "&Alterar" só regrava a ordem que carregou.
+        g2 = m_carregado.isEmpty() ? ordem::incluir(registro) : ordem::alterar(m_carregado, registro);
     } catch (const dados::ErroDados &e) {
         // Texto que a tabela recusa (data impossível): nada gravado, a tela fica como está.
-        o.cancelar();
         msg::erro(e.mensagem());
         return;
     }
+    switch (g2) {
+    case ordem::Gravacao::Ok:
+        break;
+    case ordem::Gravacao::JaExiste:
+        msg::duvida(QStringLiteral("Número da ordem de serviço já existente."));
+        return;
+    case ordem::Gravacao::Inexistente:
+        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+        return;
+    case ordem::Gravacao::Travado:
+        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+        return;
+    }
+    m_carregado = Edcomanda->text();
     modoNavegacao();
     Btn_Imprimir->setEnabled(true);
 }
@@ -1065,14 +937,11 @@ void TTarvelisco0021_0::senhaCertaAlterar()
 
 bool TTarvelisco0021_0::excluirOrdem()
 {
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
-    o.abrir();
-    if (!o.localizarChave({Edcomanda->text().trimmed()})) {
-        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
-        return false;
-    }
     try {
-        o.excluir();
+        if (!ordem::excluir(Edcomanda->text().trimmed())) {
+            msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+            return false;
+        }
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem());
         return false;
@@ -1080,52 +949,4 @@ bool TTarvelisco0021_0::excluirOrdem()
     limparTela(true);
     modoNavegacao();
     return true;
-}
-
-// ---------------------------------------------------------------- senha da ordem
-
-TTarvelisco0021_3::TTarvelisco0021_3(QWidget *parent)
-    : TelaSenha(QStringLiteral("TTarvelisco0021_3"), QStringLiteral("Senha de Acesso"), QStringLiteral("Digite a Senha"),
-                parent)
-{
-    setToolTip(QStringLiteral("Senha de acesso"));
-    setCursor(Qt::PointingHandCursor);
-    campos::aoSair(Edsenha, [this] {
-        if (!Edsenha->text().isEmpty()) confirmar();
-    });
-}
-
-TTarvelisco0021_0 *TTarvelisco0021_3::ordem() const { return telas::buscar<TTarvelisco0021_0>(kClasse); }
-
-void TTarvelisco0021_3::confirmar()
-{
-    TTarvelisco0021_0 *o = ordem();
-    if (Edsenha->text().isEmpty() || !o) return;
-    if (senhaacesso::conferir(Edsenha->text()) != senhaacesso::Resultado::Correta) {
-        Edsenha->clear();
-        campos::DevolverFoco(Edsenha);
-        o->liberarTrava();
-        m_falhas.registrarFalha();
-        return;
-    }
-    if (o->OperacaoPendente == QLatin1String("Alterar")) {
-        Edsenha->clear();
-        hide();
-        o->senhaCertaAlterar();
-    } else if (o->OperacaoPendente == QLatin1String("Excluir")) {
-        // "Não": nada muda e o diálogo fica aberto com a senha digitada.
-        if (!msg::confirmar(QStringLiteral("Deseja excluir esta ordem de serviço?"))) return;
-        o->excluirOrdem();
-        Edsenha->clear();
-        hide();
-    }
-}
-
-void TTarvelisco0021_3::limpar() { retornar(); }
-
-void TTarvelisco0021_3::retornar()
-{
-    Edsenha->clear();
-    hide();
-    if (TTarvelisco0021_0 *o = ordem()) o->liberarTrava();
 }
