@@ -74,7 +74,11 @@ TTarvelisco0031_0::TTarvelisco0031_0(QWidget *parent)
         recarregarLinhas();
     });
     campos::FormatarValor(Edvalor);
-    campos::ValidarData(Eddata);
+    // A recusa da saída do campo fica anotada: o clique no botão que tirou
+    // o foco não repete a mesma mensagem.
+    campos::aoSair(Eddata, [this] {
+        m_dataRecusada = campos::ValidarDataAgora(Eddata) ? QString() : Eddata->text();
+    });
     campos::EnterComoTabNaTela(this);
 
     limparTela();
@@ -284,7 +288,11 @@ void TTarvelisco0031_0::Btn_IncDespClick()
         Eddata->setFocus();
         return;
     }
-    if (!campos::ValidarDataAgora(Eddata)) return;
+    if (!campos::VerificarData(Eddata->text()).valida()) {
+        if (m_dataRecusada != Eddata->text()) campos::ValidarDataAgora(Eddata);
+        m_dataRecusada.clear();
+        return;
+    }
     const QString numero = Edentrada->text().trimmed();
     if (m_entradaNova && DBGrid1->rowCount() == 0) {
         // Outro usuário pode ter tomado o número desde o "&Novo".

@@ -58,5 +58,6 @@ private:
     bool excluirEntrada();
 
     QString m_cont, m_valorSelecionado;
+    QString m_dataRecusada;  // texto de data que a saída do campo acabou de recusar
     bool m_entradaNova = false;  // "&Novo": o número só vale com a primeira linha
 };

@@ -81,10 +81,12 @@ std::unique_ptr<dados::Cursor> buscarCodigo(QLineEdit *campo, const RegraCodigo 
     const QString codigo = campo->text().rightJustified(6, QLatin1Char('0'));
     campo->setText(codigo);
     auto c = registroExato(regra.tabela, codigo);
+    // Só clientes e motociclistas têm situação; a tabela de recusas diz quem recusa.
+    const QString bloqueado = pesquisa::recusaBloqueadoDigitado(regra.dialogo, regra.chave);
     QString recusa;
     if (!c) recusa = regra.inexistente;
-    else if (c->texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
-        recusa = pesquisa::recusaBloqueadoDigitado(regra.dialogo, regra.chave);
+    else if (!bloqueado.isEmpty() && c->texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
+        recusa = bloqueado;
     if (recusa.isEmpty()) return c;
     msg::duvida(recusa);
     campo->clear();
