@@ -12,6 +12,7 @@
 #include "ordemregistro.h"
 #include "tarvelisco0021_3.h"
 #include "tarvelisco0021_5.h"
+#include "telacadastro.h"
 #include "telas.h"
 #include "textovalor.h"
 
@@ -51,17 +52,6 @@ QString usuarioLogado()
 
 QString moeda(const QString &t) { return operacao::moeda(t); }
 
-// Largura que cabe a amostra na fonte em negrito (o campo desabilitado fica
-// negrito), mais a moldura e as margens do texto; extra para a seta do combo.
-int larguraPara(const QWidget *w, const QString &amostra, int extra = 0)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(amostra) + 14 + extra;
-}
-
-void larguraFixa(QWidget *w, const QString &amostra, int extra = 0) { w->setFixedWidth(larguraPara(w, amostra, extra)); }
-
 QString completarZeros(const QString &t, int n) { return t.rightJustified(n, QLatin1Char('0')); }
 
 void comboTexto(QComboBox *c, const QString &t)
@@ -95,15 +85,11 @@ TTarvelisco0021_0::~TTarvelisco0021_0() = default;
 
 void TTarvelisco0021_0::montar()
 {
-    auto rotulo = [this](const QString &t) {
-        auto *l = new QLabel(t, this);
-        return l;
-    };
     auto edit = [this](const char *nome, int max, bool maiusculas = true) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nome));
         if (maiusculas) campos::MaiusculasForcadas(e, max);
-        else e->setMaxLength(max);
+        else if (max > 0) campos::TamanhoMaximo(e, max);
         return e;
     };
     auto mascara = [this](const char *nome, const QString &m) {
@@ -129,7 +115,7 @@ void TTarvelisco0021_0::montar()
     auto dinheiro = [&](const char *nome) {
         QLineEdit *e = edit(nome, 6, false);
         e->setAlignment(Qt::AlignRight);
-        larguraFixa(e, QStringLiteral("9999,99"));
+        TelaCadastro::largura(e, 7);
         campos::FiltrarTeclaValor(e);
         return e;
     };
@@ -139,13 +125,13 @@ void TTarvelisco0021_0::montar()
     Edatend = edit("Edatend", 0);
     Edcomanda = edit("Edcomanda", 10, false);
     Edcomanda->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edcomanda));
-    larguraFixa(Edcomanda, QStringLiteral("0000000000"));
+    TelaCadastro::largura(Edcomanda, 10);
     Rbord = caixa("Rbord");
     Rbord->setToolTip(QStringLiteral("Digitar o número da ordem"));
     Eddata = mascara("Eddata", QStringLiteral("!99/99/9999;1;_"));
-    larguraFixa(Eddata, QStringLiteral("00/00/0000"));
+    TelaCadastro::largura(Eddata, 10);
     Edcodcli = edit("Edcodcli", 6);
-    larguraFixa(Edcodcli, QStringLiteral("000000"));
+    TelaCadastro::largura(Edcodcli, 6);
     Edcliente = edit("Edcliente", 0);
     Btn_ConsCli = new QPushButton(QStringLiteral("C&onsultar"), this);
     Btn_ConsCli->setObjectName(QStringLiteral("Btn_ConsCli"));
@@ -154,11 +140,11 @@ void TTarvelisco0021_0::montar()
     Edbairro = edit("Edbairro", 30);
     Edcid = edit("Edcid", 30);
     Eduf = combo("Eduf", campos::Estados(), 2);
-    larguraFixa(Eduf, QStringLiteral("MM"), 28);
+    TelaCadastro::largura(Eduf, 2);
     Edcep = mascara("Edcep", QStringLiteral("99999-999;1;_"));
-    larguraFixa(Edcep, QStringLiteral("00000-000"));
+    TelaCadastro::largura(Edcep, 9);
     Edddd = edit("Edddd", 3);
-    larguraFixa(Edddd, QStringLiteral("000"));
+    TelaCadastro::largura(Edddd, 3);
     Edfone1 = edit("Edfone1", 10);
     Edlinha1 = combo("Edlinha1", campos::TiposTelefone(), 10);
     Edfone2 = edit("Edfone2", 10);
@@ -173,17 +159,17 @@ void TTarvelisco0021_0::montar()
     Rbhora2->setObjectName(QStringLiteral("Rbhora2"));
     Edhora3 = mascara("Edhora3", QStringLiteral("!99:99;1;_"));
     Edhora4 = mascara("Edhora4", QStringLiteral("!99:99;1;_"));
-    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) larguraFixa(h, QStringLiteral("00:00"));
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) TelaCadastro::largura(h, 5);
     Edvalor = dinheiro("Edvalor");
     Rbvalor = caixa("Rbvalor", QStringLiteral("Valor fixo"));
     Edseguro = dinheiro("Edseguro");
     Edtaxap = dinheiro("Edtaxap");
     Edporc = dinheiro("Edporc");
-    larguraFixa(Edporc, QStringLiteral("999,99"));
+    TelaCadastro::largura(Edporc, 6);
     Edtotval = dinheiro("Edtotval");
-    larguraFixa(Edtotval, QStringLiteral("99999,99"));
+    TelaCadastro::largura(Edtotval, 8);
     Edcodmot = edit("Edcodmot", 6);
-    larguraFixa(Edcodmot, QStringLiteral("000000"));
+    TelaCadastro::largura(Edcodmot, 6);
     Edmotoboy = edit("Edmotoboy", 0);
     Btn_ConsMot = new QPushButton(QStringLiteral("Co&nsultar"), this);
     Btn_ConsMot->setObjectName(QStringLiteral("Btn_ConsMot"));
@@ -192,14 +178,14 @@ void TTarvelisco0021_0::montar()
     Edmar = edit("Edmar", 20);
     Edmod = edit("Edmod", 20);
     Edano = mascara("Edano", QStringLiteral("!9999/9999;1;_"));
-    larguraFixa(Edano, QStringLiteral("0000/0000"));
+    TelaCadastro::largura(Edano, 9);
     Edplac = mascara("Edplac", QStringLiteral(">LLL-9999;1;_"));
-    larguraFixa(Edplac, QStringLiteral("MMM-0000"));
+    TelaCadastro::largura(Edplac, 8);
     Edveiculo = edit("Edveiculo", 40);
     Edplaca = edit("Edplaca", 10);
-    larguraFixa(Edplaca, QStringLiteral("MMMMMMMMMM"));
+    TelaCadastro::largura(Edplaca, 10);
     Cbpag = combo("Cbpag", {QStringLiteral("À VISTA"), QStringLiteral("FATURADO")}, 8);
-    Cbpag->setMinimumWidth(larguraPara(Cbpag, QStringLiteral("FATURADO"), 28));
+    TelaCadastro::largura(Cbpag, 8);
     Edpag = edit("Edpag", 10);
     Edobs = new QTextEdit(this);
     Edobs->setObjectName(QStringLiteral("Edobs"));
@@ -215,146 +201,43 @@ void TTarvelisco0021_0::montar()
         b->setFocusPolicy(Qt::NoFocus);
     }
 
-    // ---- leiaute: rótulos à esquerda, linhas que esticam à direita ----
-    auto linha = [](std::initializer_list<QWidget *> ws, bool esticar = true) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(6);
-        for (QWidget *w : ws) h->addWidget(w);
-        if (esticar) h->addStretch();
-        return h;
+    // ---- leiaute: as linhas e larguras dos cadastros ----
+    using I = TelaCadastro::Item;
+    auto grupo = [this](const QString &titulo, QGridLayout **g) {
+        auto *c = new QGroupBox(titulo, this);
+        *g = TelaCadastro::grade(c);
+        (*g)->setColumnStretch(1, 1);
+        return c;
     };
-    auto par = [&](const QString &t, QWidget *w) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(4);
-        h->addWidget(rotulo(t));
-        h->addWidget(w);
-        return h;
-    };
-
+    auto t = [](const char *s) { return QString::fromUtf8(s); };
     QVBoxLayout *raiz = corpo();
+    QGridLayout *g = nullptr;
+    raiz->addWidget(grupo(QString(), &g));
+    TelaCadastro::linha(g, 0, {I{t("Atendente :"), Edatend, 1}, I{t("Ordem de Serviço  Nº.  :"), Edcomanda},
+                               I{QString(), Rbord}, I{t("Data :"), Eddata}});
+    TelaCadastro::linha(g, 1, {I{t("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1}, I{QString(), Btn_ConsCli}});
+    TelaCadastro::linha(g, 2, {I{t("Endereço :"), Edend, 1}});
+    TelaCadastro::linha(g, 3, {I{t("Bairro :"), Edbairro, 1}, I{t("Cidade :"), Edcid, 1}, I{t("Estado :"), Eduf},
+                               I{t("CEP :"), Edcep}});
+    TelaCadastro::linha(g, 4, {I{t("Telefones :  DDD"), Edddd}, I{QString(), Edfone1}, I{QString(), Edlinha1},
+                               I{t("Telefone 2 :"), Edfone2}, I{QString(), Edlinha2}, I{QString(), Rbtel}});
+    TelaCadastro::linha(g, 5, {I{t("Solicitante :"), Edsolicit, 1}});
 
-    auto *dados = new QGroupBox(this);
-    auto *g = new QGridLayout(dados);
-    g->setColumnStretch(1, 1);
-    int r = 0;
-    auto l0 = [&](const QString &t) {
-        QLabel *l = rotulo(t);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(l, r, 0);
-    };
-    {
-        l0(QStringLiteral("Atendente :"));
-        auto *h = new QHBoxLayout;
-        // O atendente é o nome do usuário, mais longo que os 10 digitáveis.
-        Edatend->setMinimumWidth(larguraPara(Edatend, QStringLiteral("TARVELISCO QUORVANE")));
-        h->addWidget(Edatend, 1);
-        h->addSpacing(16);
-        h->addLayout(par(QStringLiteral("Ordem de Serviço  Nº.  :"), Edcomanda));
-        h->addWidget(Rbord);
-        h->addSpacing(16);
-        h->addLayout(par(QStringLiteral("Data :"), Eddata));
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Cliente :"));
-    {
-        auto *h = linha({Edcodcli}, false);
-        h->addWidget(Edcliente, 1);
-        h->addWidget(Btn_ConsCli);
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Endereço :"));
-    g->addWidget(Edend, r++, 1);
-    l0(QStringLiteral("Bairro :"));
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(Edbairro, 1);
-        h->addLayout(par(QStringLiteral("Cidade :"), Edcid), 1);
-        h->addLayout(par(QStringLiteral("Estado :"), Eduf));
-        h->addLayout(par(QStringLiteral("CEP :"), Edcep));
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Telefones :  DDD"));
-    {
-        auto *h = linha({Edddd, Edfone1, Edlinha1}, false);
-        h->addSpacing(12);
-        h->addLayout(par(QStringLiteral("Telefone 2 :"), Edfone2));
-        h->addWidget(Edlinha2);
-        h->addSpacing(12);
-        h->addWidget(Rbtel);
-        h->addStretch();
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Solicitante :"));
-    g->addWidget(Edsolicit, r++, 1);
-    raiz->addWidget(dados);
+    raiz->addWidget(grupo(t("Horários e valores"), &g));
+    TelaCadastro::linha(g, 0, {I{t("Hora saída :"), Edhora1}, I{QString(), Rbhora1}, I{t("Hora inicial :"), Edhora2},
+                               I{QString(), Rbhora2}, I{t("Hora final :"), Edhora3}, I{t("Total de horas :"), Edhora4}});
+    TelaCadastro::linha(g, 1, {I{t("Valor :"), Edvalor}, I{QString(), Rbvalor}, I{t("Seguro :"), Edseguro},
+                               I{t("Tx. Perim. :"), Edtaxap}, I{t("%"), Edporc}, I{t("Valor Total :"), Edtotval}});
 
-    auto *horas = new QGroupBox(QStringLiteral("Horários e valores"), this);
-    auto *gh = new QGridLayout(horas);
-    auto addPar = [&](QGridLayout *grade, int lin, int col, const QString &t, QWidget *w, QWidget *extra = nullptr) {
-        QLabel *l = rotulo(t);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grade->addWidget(l, lin, col);
-        auto *h = new QHBoxLayout;
-        h->addWidget(w);
-        if (extra) h->addWidget(extra);
-        h->addStretch();
-        grade->addLayout(h, lin, col + 1);
-    };
-    addPar(gh, 0, 0, QStringLiteral("Hora saída :"), Edhora1, Rbhora1);
-    addPar(gh, 0, 2, QStringLiteral("Hora inicial :"), Edhora2, Rbhora2);
-    addPar(gh, 0, 4, QStringLiteral("Hora final :"), Edhora3);
-    addPar(gh, 0, 6, QStringLiteral("Total de horas :"), Edhora4);
-    addPar(gh, 1, 0, QStringLiteral("Valor :"), Edvalor, Rbvalor);
-    addPar(gh, 1, 2, QStringLiteral("Seguro :"), Edseguro);
-    addPar(gh, 1, 4, QStringLiteral("Tx. Perim. :"), Edtaxap);
-    addPar(gh, 1, 6, QStringLiteral("%"), Edporc);
-    addPar(gh, 1, 8, QStringLiteral("Valor Total :"), Edtotval);
-    gh->setColumnStretch(9, 1);
-    raiz->addWidget(horas);
+    raiz->addWidget(grupo(t("Motorista e veículo"), &g));
+    TelaCadastro::linha(g, 0, {I{t("Motorista :"), Edcodmot}, I{QString(), Edmotoboy, 1}, I{QString(), Btn_ConsMot},
+                               I{t("Valor :"), Edvalmot}, I{QString(), Rbvalmot}});
+    TelaCadastro::linha(g, 1, {I{t("Marca :"), Edmar, 1}, I{t("Modelo :"), Edmod, 1}, I{t("Ano :"), Edano},
+                               I{t("Placa :"), Edplac}});
+    TelaCadastro::linha(g, 2, {I{t("Veículo :"), Edveiculo, 1}, I{t("Placa :"), Edplaca}});
+    TelaCadastro::linha(g, 3, {I{t("Forma pagto. :"), Cbpag}, I{t("-"), Edpag}});
 
-    auto *mot = new QGroupBox(QStringLiteral("Motorista e veículo"), this);
-    auto *gm = new QGridLayout(mot);
-    gm->setColumnStretch(1, 1);
-    r = 0;
-    auto m0 = [&](const QString &t) {
-        QLabel *l = rotulo(t);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        gm->addWidget(l, r, 0);
-    };
-    m0(QStringLiteral("Motorista :"));
-    {
-        auto *h = linha({Edcodmot}, false);
-        h->addWidget(Edmotoboy, 1);
-        h->addWidget(Btn_ConsMot);
-        h->addSpacing(12);
-        h->addLayout(par(QStringLiteral("Valor :"), Edvalmot));
-        h->addWidget(Rbvalmot);
-        gm->addLayout(h, r++, 1);
-    }
-    m0(QStringLiteral("Marca :"));
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(Edmar, 1);
-        h->addLayout(par(QStringLiteral("Modelo :"), Edmod), 1);
-        h->addLayout(par(QStringLiteral("Ano :"), Edano));
-        h->addLayout(par(QStringLiteral("Placa :"), Edplac));
-        gm->addLayout(h, r++, 1);
-    }
-    m0(QStringLiteral("Veículo :"));
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(Edveiculo, 1);
-        h->addLayout(par(QStringLiteral("Placa :"), Edplaca));
-        gm->addLayout(h, r++, 1);
-    }
-    m0(QStringLiteral("Forma pagto. :"));
-    {
-        auto *h = linha({Cbpag, rotulo(QStringLiteral("-")), Edpag});
-        gm->addLayout(h, r++, 1);
-    }
-    raiz->addWidget(mot);
-
-    raiz->addWidget(rotulo(QStringLiteral("Observação :")));
+    raiz->addWidget(new QLabel(t("Observação :"), this));
     raiz->addWidget(Edobs, 1);
     resize(900, 640);
 }

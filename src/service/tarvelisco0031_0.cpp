@@ -127,7 +127,6 @@ void TTarvelisco0031_0::montar()
     Btn_AltDesp = botao("Btn_AltDesp", QStringLiteral("&Alterar"), QStringLiteral("Alteração de despesas"));
     Btn_ExcDesp = botao("Btn_ExcDesp", QStringLiteral("&Excluir"), QStringLiteral("Exclusão de despesas"));
     Btn_LimpDesp = botao("Btn_LimpDesp", QStringLiteral("&Limpar"), QStringLiteral("Limpar despesas"));
-    for (QPushButton *b : {Btn_IncDesp, Btn_AltDesp, Btn_ExcDesp, Btn_LimpDesp}) b->setFont(font());
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(
@@ -169,6 +168,11 @@ void TTarvelisco0031_0::montar()
     for (QPushButton *b : {Btn_IncDesp, Btn_AltDesp, Btn_ExcDesp, Btn_LimpDesp}) botoes->addWidget(b);
     gp->addLayout(botoes, 2, 0, 1, 2);
     corpo()->addWidget(Panel1);
+    // Negrito e itálico só na legenda do quadro, não nos campos de dentro.
+    QFont normal = font();
+    normal.setBold(false);
+    normal.setItalic(false);
+    for (QWidget *w : Panel1->findChildren<QWidget *>()) w->setFont(normal);
     corpo()->addWidget(DBGrid1, 1);
     auto *total = new QGridLayout;
     TelaCadastro::linha(total, 0, {I{QStringLiteral("Total de despesas :"), Edtotentr}});
