@@ -9,6 +9,7 @@
 #include "pesquisacadastros.h"
 #include "pesquisaordem.h"
 #include "relogio.h"
+#include "pesquisasoperacao.h"
 #include "tabelasrascunho.h"
 #include "tarvelisco000_0.h"
 #include "tarvelisco0014_01.h"
@@ -16,8 +17,12 @@
 #include "tarvelisco0014_04.h"
 #include "tarvelisco0015_0.h"
 #include "tarvelisco0021_0.h"
+#include "tarvelisco0021_3.h"
 #include "tarvelisco0021_5.h"
 #include "tarvelisco00inic_0.h"
+#include "tarvelisco0022_0.h"
+#include "tarvelisco0022_4.h"
+#include "tarvelisco0031_0.h"
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
 #include "tarvelisco0011_0.h"
@@ -126,4 +131,10 @@ void Programa::criarTelas()
     new TTarvelisco0021_0(p);
     new TTarvelisco0021_3(p);
     new TTarvelisco0021_5(p);
+    new TTarvelisco0022_1(p);
+    new TTarvelisco0022_0(p);
+    new TTarvelisco0022_4(p);
+    if (!telas::buscar(QStringLiteral("TTarvelisco0013_1"))) new TTarvelisco0013_1(p);
+    new TTarvelisco0031_1(p);
+    new TTarvelisco0031_0(p);
 }

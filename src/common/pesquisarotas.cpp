@@ -25,6 +25,7 @@ struct Recusa {
     const char *dialogo;
     const char *chave;
     const char *mensagem;
+    const char *digitado = nullptr;  // código digitado na tela, quando difere
 };
 
 // Quem não aceita cliente ou motociclista bloqueado. Os cadastros ("clientes",
@@ -40,7 +41,7 @@ const Recusa kRecusas[] = {
     {"TTarvelisco0011_1", "duplicata", "Situação do Cliente BLOQUEADO."},
     {"TTarvelisco0011_1", "pagar_duplic", "Situação do Cliente BLOQUEADO."},
     {"TTarvelisco0011_1", "entrada", "Situação do Cliente BLOQUEADO."},
-    {"TTarvelisco0012_1", "ordem_servico", "Situação do Motoristarista BLOQUEADO."},
+    {"TTarvelisco0012_1", "ordem_servico", "Situação do Motoristarista BLOQUEADO.", "Situação do Motorista BLOQUEADO."},
     {"TTarvelisco0012_1", "entrada_despesa", "Situação do Motoboy BLOQUEADO."},
     {"TTarvelisco0012_1", "fechamento_motoboy", "Situação do Motoboy BLOQUEADO."},
     {"TTarvelisco0012_1", "despesa_motoboy", "Situação do Motoboy BLOQUEADO."},
@@ -71,6 +72,14 @@ QString recusaBloqueado(const QString &classeDialogo, const QString &chave)
     for (const Recusa &r : kRecusas)
         if (classeDialogo == QLatin1String(r.dialogo) && chave == QLatin1String(r.chave))
             return QString::fromUtf8(r.mensagem);
+    return {};
+}
+
+QString recusaBloqueadoDigitado(const QString &classeDialogo, const QString &chave)
+{
+    for (const Recusa &r : kRecusas)
+        if (classeDialogo == QLatin1String(r.dialogo) && chave == QLatin1String(r.chave))
+            return QString::fromUtf8(r.digitado ? r.digitado : r.mensagem);
     return {};
 }
 

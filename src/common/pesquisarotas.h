@@ -43,6 +43,8 @@ const Rota *rota(const QString &classeDialogo, const QString &chave);
 // Mensagem de recusa de clientes e motociclistas bloqueados para essa linha;
 // vazia quando a linha aceita qualquer situação.
 QString recusaBloqueado(const QString &classeDialogo, const QString &chave);
+// A mesma recusa para o código digitado na tela que usa essa linha.
+QString recusaBloqueadoDigitado(const QString &classeDialogo, const QString &chave);
 
 // O "&Retornar" do diálogo: confere a situação, entrega o registro corrente à
 // tela da chave guardada, fecha o diálogo e o cursor, mostra a tela e põe o

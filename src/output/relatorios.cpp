@@ -1,6 +1,7 @@
 #include "relatorios.h"
 
 #include "ordemservico.h"
+#include "recibo.h"
 
 namespace saida {
 
@@ -12,6 +13,7 @@ const Secoes kSecoes[] = {
     {"12_0", rel::textoMotociclistas, nullptr, rel::graficoMotociclistas},
     {"13_0", rel::textoDespesas, nullptr, rel::graficoDespesas},
     {"21_0", rel::textoOrdemServico, rel::htmlOrdemServico, rel::graficoOrdemServico},
+    {"22_0", rel::textoRecibo, rel::htmlRecibo, rel::graficoRecibo},
 };
 
 }  // namespace

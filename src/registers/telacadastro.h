@@ -126,6 +126,8 @@ protected:
     QLabel *dataDoDia();
     void ligar(QWidget *controle, const QString &campo, cadastro::Tipo tipo);
 
+public:
+    // Leiaute comum também às telas de operação.
     static QLabel *rotulo(const QString &texto, QWidget *campo);
     // Uma linha do formulário: o primeiro rótulo na coluna 0 (alinhada entre
     // as linhas), o resto lado a lado na coluna 1. estica > 0 divide a sobra;
@@ -140,6 +142,8 @@ protected:
     static void largura(QWidget *w, int caracteres);
     // Grade com o espaçamento das telas de cadastro.
     static QGridLayout *grade(QWidget *pai = nullptr);
+
+protected:
     // Caixa de grupo com uma grade dentro.
     QGroupBox *grupo(const QString &titulo, QGridLayout **grade);
 

@@ -1,6 +1,5 @@
 #include "tarvelisco0021_0.h"
 
-#include "barraferramentas.h"
 #include "campomascara.h"
 #include "campos.h"
 #include "cursor.h"
@@ -9,9 +8,11 @@
 #include "mensagens.h"
 #include "parametrosordem.h"
 #include "pesquisa.h"
-#include "pesquisarotas.h"
 #include "relogio.h"
+#include "ordemregistro.h"
+#include "tarvelisco0021_3.h"
 #include "tarvelisco0021_5.h"
+#include "telacadastro.h"
 #include "telas.h"
 #include "textovalor.h"
 
@@ -39,7 +40,7 @@ const QString kClasse = QStringLiteral("TTarvelisco0021_0");
 const QString kChave = QStringLiteral("ordem_servico");
 const QString kZero = QStringLiteral("0,00");
 
-dados::BancoDados &banco() { return TDataModule1::instancia()->banco(); }
+dados::BancoDados &banco() { return operacao::banco(); }
 
 // O usuário do quadro de login da janela principal, no momento da chamada.
 QString usuarioLogado()
@@ -49,26 +50,7 @@ QString usuarioLogado()
     return c ? c->currentText() : QString();
 }
 
-// "##0.00" de um valor guardado; vazio vira "0,00". Um texto que não é
-// número fica como está (a próxima saída do campo mostra o erro).
-QString moeda(const QString &t)
-{
-    if (t.trimmed().isEmpty()) return kZero;
-    double v = 0;
-    QString erro;
-    return servico::LerValor(t.trimmed(), &v, &erro) ? servico::FormatarMoeda(v) : t;
-}
-
-// Largura que cabe a amostra na fonte em negrito (o campo desabilitado fica
-// negrito), mais a moldura e as margens do texto; extra para a seta do combo.
-int larguraPara(const QWidget *w, const QString &amostra, int extra = 0)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(amostra) + 14 + extra;
-}
-
-void larguraFixa(QWidget *w, const QString &amostra, int extra = 0) { w->setFixedWidth(larguraPara(w, amostra, extra)); }
+QString moeda(const QString &t) { return operacao::moeda(t); }
 
 QString completarZeros(const QString &t, int n) { return t.rightJustified(n, QLatin1Char('0')); }
 
@@ -89,7 +71,7 @@ void comboTexto(QComboBox *c, const QString &t)
 }  // namespace
 
 TTarvelisco0021_0::TTarvelisco0021_0(QWidget *parent)
-    : Tela(kClasse, QStringLiteral("Emissão da Ordem de Serviço (OS)"), parent)
+    : TelaOperacao(kClasse, QStringLiteral("Emissão da Ordem de Serviço (OS)"), parent)
 {
     montar();
     ligar();
@@ -97,26 +79,17 @@ TTarvelisco0021_0::TTarvelisco0021_0(QWidget *parent)
     modoNavegacao();
 }
 
-TTarvelisco0021_0::~TTarvelisco0021_0()
-{
-    for (const char *d : {"TTarvelisco0011_1", "TTarvelisco0012_1", "TTarvelisco0021_1"})
-        pesquisa::removerRota(QLatin1String(d), kChave);
-}
+TTarvelisco0021_0::~TTarvelisco0021_0() = default;
 
 // ---------------------------------------------------------------- montagem
 
 void TTarvelisco0021_0::montar()
 {
-    setToolTipDuration(-1);
-    auto rotulo = [this](const QString &t) {
-        auto *l = new QLabel(t, this);
-        return l;
-    };
     auto edit = [this](const char *nome, int max, bool maiusculas = true) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nome));
         if (maiusculas) campos::MaiusculasForcadas(e, max);
-        else e->setMaxLength(max);
+        else if (max > 0) campos::TamanhoMaximo(e, max);
         return e;
     };
     auto mascara = [this](const char *nome, const QString &m) {
@@ -142,42 +115,23 @@ void TTarvelisco0021_0::montar()
     auto dinheiro = [&](const char *nome) {
         QLineEdit *e = edit(nome, 6, false);
         e->setAlignment(Qt::AlignRight);
-        larguraFixa(e, QStringLiteral("9999,99"));
+        TelaCadastro::largura(e, 7);
         campos::FiltrarTeclaValor(e);
         return e;
     };
-
-    ToolBar1 = new BarraFerramentas(this);
-    Btn_Novo = ToolBar1->botao(BarraFerramentas::Novo);
-    Btn_Alterar = ToolBar1->botao(BarraFerramentas::Alterar);
-    Btn_Gravar = ToolBar1->botao(BarraFerramentas::Gravar);
-    Btn_Cancel = ToolBar1->botao(BarraFerramentas::Cancelar);
-    Btn_Excluir = ToolBar1->botao(BarraFerramentas::Excluir);
-    Btn_Consultar = ToolBar1->botao(BarraFerramentas::Consultar);
-    Btn_Limpar = ToolBar1->botao(BarraFerramentas::Limpar);
-    Btn_Imprimir = ToolBar1->botao(BarraFerramentas::Imprimir);
-    Btn_Retornar = ToolBar1->botao(BarraFerramentas::Retornar);
-    ToolBar1->definirDica(BarraFerramentas::Novo, QStringLiteral("Incluir novos dados"));
-    ToolBar1->definirDica(BarraFerramentas::Cancelar, QStringLiteral("Cancelar a operação"));
-    Lbdata = new QLabel(this);
-    Lbdata->setObjectName(QStringLiteral("Lbdata"));
-    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont fb = Lbdata->font();
-    fb.setBold(true);
-    Lbdata->setFont(fb);
 
     // Controles na ordem de tabulação da tela.
     // Campos nunca digitados ficam sem limite: setText cortaria o que vem da tabela.
     Edatend = edit("Edatend", 0);
     Edcomanda = edit("Edcomanda", 10, false);
     Edcomanda->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edcomanda));
-    larguraFixa(Edcomanda, QStringLiteral("0000000000"));
+    TelaCadastro::largura(Edcomanda, 10);
     Rbord = caixa("Rbord");
     Rbord->setToolTip(QStringLiteral("Digitar o número da ordem"));
     Eddata = mascara("Eddata", QStringLiteral("!99/99/9999;1;_"));
-    larguraFixa(Eddata, QStringLiteral("00/00/0000"));
+    TelaCadastro::largura(Eddata, 10);
     Edcodcli = edit("Edcodcli", 6);
-    larguraFixa(Edcodcli, QStringLiteral("000000"));
+    TelaCadastro::largura(Edcodcli, 6);
     Edcliente = edit("Edcliente", 0);
     Btn_ConsCli = new QPushButton(QStringLiteral("C&onsultar"), this);
     Btn_ConsCli->setObjectName(QStringLiteral("Btn_ConsCli"));
@@ -186,11 +140,11 @@ void TTarvelisco0021_0::montar()
     Edbairro = edit("Edbairro", 30);
     Edcid = edit("Edcid", 30);
     Eduf = combo("Eduf", campos::Estados(), 2);
-    larguraFixa(Eduf, QStringLiteral("MM"), 28);
+    TelaCadastro::largura(Eduf, 2);
     Edcep = mascara("Edcep", QStringLiteral("99999-999;1;_"));
-    larguraFixa(Edcep, QStringLiteral("00000-000"));
+    TelaCadastro::largura(Edcep, 9);
     Edddd = edit("Edddd", 3);
-    larguraFixa(Edddd, QStringLiteral("000"));
+    TelaCadastro::largura(Edddd, 3);
     Edfone1 = edit("Edfone1", 10);
     Edlinha1 = combo("Edlinha1", campos::TiposTelefone(), 10);
     Edfone2 = edit("Edfone2", 10);
@@ -205,20 +159,17 @@ void TTarvelisco0021_0::montar()
     Rbhora2->setObjectName(QStringLiteral("Rbhora2"));
     Edhora3 = mascara("Edhora3", QStringLiteral("!99:99;1;_"));
     Edhora4 = mascara("Edhora4", QStringLiteral("!99:99;1;_"));
-    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) larguraFixa(h, QStringLiteral("00:00"));
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) TelaCadastro::largura(h, 5);
     Edvalor = dinheiro("Edvalor");
     Rbvalor = caixa("Rbvalor", QStringLiteral("Valor fixo"));
     Edseguro = dinheiro("Edseguro");
     Edtaxap = dinheiro("Edtaxap");
     Edporc = dinheiro("Edporc");
-    larguraFixa(Edporc, QStringLiteral("999,99"));
+    TelaCadastro::largura(Edporc, 6);
     Edtotval = dinheiro("Edtotval");
-    larguraFixa(Edtotval, QStringLiteral("99999,99"));
-    Lbtotval = new QLabel(this);
-    Lbtotval->setObjectName(QStringLiteral("Lbtotval"));
-    Lbtotval->hide();
+    TelaCadastro::largura(Edtotval, 8);
     Edcodmot = edit("Edcodmot", 6);
-    larguraFixa(Edcodmot, QStringLiteral("000000"));
+    TelaCadastro::largura(Edcodmot, 6);
     Edmotoboy = edit("Edmotoboy", 0);
     Btn_ConsMot = new QPushButton(QStringLiteral("Co&nsultar"), this);
     Btn_ConsMot->setObjectName(QStringLiteral("Btn_ConsMot"));
@@ -227,14 +178,14 @@ void TTarvelisco0021_0::montar()
     Edmar = edit("Edmar", 20);
     Edmod = edit("Edmod", 20);
     Edano = mascara("Edano", QStringLiteral("!9999/9999;1;_"));
-    larguraFixa(Edano, QStringLiteral("0000/0000"));
+    TelaCadastro::largura(Edano, 9);
     Edplac = mascara("Edplac", QStringLiteral(">LLL-9999;1;_"));
-    larguraFixa(Edplac, QStringLiteral("MMM-0000"));
+    TelaCadastro::largura(Edplac, 8);
     Edveiculo = edit("Edveiculo", 40);
     Edplaca = edit("Edplaca", 10);
-    larguraFixa(Edplaca, QStringLiteral("MMMMMMMMMM"));
+    TelaCadastro::largura(Edplaca, 10);
     Cbpag = combo("Cbpag", {QStringLiteral("À VISTA"), QStringLiteral("FATURADO")}, 8);
-    Cbpag->setMinimumWidth(larguraPara(Cbpag, QStringLiteral("FATURADO"), 28));
+    TelaCadastro::largura(Cbpag, 8);
     Edpag = edit("Edpag", 10);
     Edobs = new QTextEdit(this);
     Edobs->setObjectName(QStringLiteral("Edobs"));
@@ -250,150 +201,43 @@ void TTarvelisco0021_0::montar()
         b->setFocusPolicy(Qt::NoFocus);
     }
 
-    // ---- leiaute: rótulos à esquerda, linhas que esticam à direita ----
-    auto linha = [](std::initializer_list<QWidget *> ws, bool esticar = true) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(6);
-        for (QWidget *w : ws) h->addWidget(w);
-        if (esticar) h->addStretch();
-        return h;
+    // ---- leiaute: as linhas e larguras dos cadastros ----
+    using I = TelaCadastro::Item;
+    auto grupo = [this](const QString &titulo, QGridLayout **g) {
+        auto *c = new QGroupBox(titulo, this);
+        *g = TelaCadastro::grade(c);
+        (*g)->setColumnStretch(1, 1);
+        return c;
     };
-    auto par = [&](const QString &t, QWidget *w) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(4);
-        h->addWidget(rotulo(t));
-        h->addWidget(w);
-        return h;
-    };
+    auto t = [](const char *s) { return QString::fromUtf8(s); };
+    QVBoxLayout *raiz = corpo();
+    QGridLayout *g = nullptr;
+    raiz->addWidget(grupo(QString(), &g));
+    TelaCadastro::linha(g, 0, {I{t("Atendente :"), Edatend, 1}, I{t("Ordem de Serviço  Nº.  :"), Edcomanda},
+                               I{QString(), Rbord}, I{t("Data :"), Eddata}});
+    TelaCadastro::linha(g, 1, {I{t("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1}, I{QString(), Btn_ConsCli}});
+    TelaCadastro::linha(g, 2, {I{t("Endereço :"), Edend, 1}});
+    TelaCadastro::linha(g, 3, {I{t("Bairro :"), Edbairro, 1}, I{t("Cidade :"), Edcid, 1}, I{t("Estado :"), Eduf},
+                               I{t("CEP :"), Edcep}});
+    TelaCadastro::linha(g, 4, {I{t("Telefones :  DDD"), Edddd}, I{QString(), Edfone1}, I{QString(), Edlinha1},
+                               I{t("Telefone 2 :"), Edfone2}, I{QString(), Edlinha2}, I{QString(), Rbtel}});
+    TelaCadastro::linha(g, 5, {I{t("Solicitante :"), Edsolicit, 1}});
 
-    auto *raiz = new QVBoxLayout(this);
-    auto *topo = new QHBoxLayout;
-    topo->addWidget(ToolBar1, 1);
-    topo->addWidget(Lbdata);
-    raiz->addLayout(topo);
+    raiz->addWidget(grupo(t("Horários e valores"), &g));
+    TelaCadastro::linha(g, 0, {I{t("Hora saída :"), Edhora1}, I{QString(), Rbhora1}, I{t("Hora inicial :"), Edhora2},
+                               I{QString(), Rbhora2}, I{t("Hora final :"), Edhora3}, I{t("Total de horas :"), Edhora4}});
+    TelaCadastro::linha(g, 1, {I{t("Valor :"), Edvalor}, I{QString(), Rbvalor}, I{t("Seguro :"), Edseguro},
+                               I{t("Tx. Perim. :"), Edtaxap}, I{t("%"), Edporc}, I{t("Valor Total :"), Edtotval}});
 
-    auto *dados = new QGroupBox(this);
-    auto *g = new QGridLayout(dados);
-    g->setColumnStretch(1, 1);
-    int r = 0;
-    auto l0 = [&](const QString &t) {
-        QLabel *l = rotulo(t);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(l, r, 0);
-    };
-    {
-        l0(QStringLiteral("Atendente :"));
-        auto *h = new QHBoxLayout;
-        // O atendente é o nome do usuário, mais longo que os 10 digitáveis.
-        Edatend->setMinimumWidth(larguraPara(Edatend, QStringLiteral("TARVELISCO QUORVANE")));
-        h->addWidget(Edatend, 1);
-        h->addSpacing(16);
-        h->addLayout(par(QStringLiteral("Ordem de Serviço  Nº.  :"), Edcomanda));
-        h->addWidget(Rbord);
-        h->addSpacing(16);
-        h->addLayout(par(QStringLiteral("Data :"), Eddata));
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Cliente :"));
-    {
-        auto *h = linha({Edcodcli}, false);
-        h->addWidget(Edcliente, 1);
-        h->addWidget(Btn_ConsCli);
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Endereço :"));
-    g->addWidget(Edend, r++, 1);
-    l0(QStringLiteral("Bairro :"));
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(Edbairro, 1);
-        h->addLayout(par(QStringLiteral("Cidade :"), Edcid), 1);
-        h->addLayout(par(QStringLiteral("Estado :"), Eduf));
-        h->addLayout(par(QStringLiteral("CEP :"), Edcep));
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Telefones :  DDD"));
-    {
-        auto *h = linha({Edddd, Edfone1, Edlinha1}, false);
-        h->addSpacing(12);
-        h->addLayout(par(QStringLiteral("Telefone 2 :"), Edfone2));
-        h->addWidget(Edlinha2);
-        h->addSpacing(12);
-        h->addWidget(Rbtel);
-        h->addStretch();
-        g->addLayout(h, r++, 1);
-    }
-    l0(QStringLiteral("Solicitante :"));
-    g->addWidget(Edsolicit, r++, 1);
-    raiz->addWidget(dados);
+    raiz->addWidget(grupo(t("Motorista e veículo"), &g));
+    TelaCadastro::linha(g, 0, {I{t("Motorista :"), Edcodmot}, I{QString(), Edmotoboy, 1}, I{QString(), Btn_ConsMot},
+                               I{t("Valor :"), Edvalmot}, I{QString(), Rbvalmot}});
+    TelaCadastro::linha(g, 1, {I{t("Marca :"), Edmar, 1}, I{t("Modelo :"), Edmod, 1}, I{t("Ano :"), Edano},
+                               I{t("Placa :"), Edplac}});
+    TelaCadastro::linha(g, 2, {I{t("Veículo :"), Edveiculo, 1}, I{t("Placa :"), Edplaca}});
+    TelaCadastro::linha(g, 3, {I{t("Forma pagto. :"), Cbpag}, I{t("-"), Edpag}});
 
-    auto *horas = new QGroupBox(QStringLiteral("Horários e valores"), this);
-    auto *gh = new QGridLayout(horas);
-    auto addPar = [&](QGridLayout *grade, int lin, int col, const QString &t, QWidget *w, QWidget *extra = nullptr) {
-        QLabel *l = rotulo(t);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grade->addWidget(l, lin, col);
-        auto *h = new QHBoxLayout;
-        h->addWidget(w);
-        if (extra) h->addWidget(extra);
-        h->addStretch();
-        grade->addLayout(h, lin, col + 1);
-    };
-    addPar(gh, 0, 0, QStringLiteral("Hora saída :"), Edhora1, Rbhora1);
-    addPar(gh, 0, 2, QStringLiteral("Hora inicial :"), Edhora2, Rbhora2);
-    addPar(gh, 0, 4, QStringLiteral("Hora final :"), Edhora3);
-    addPar(gh, 0, 6, QStringLiteral("Total de horas :"), Edhora4);
-    addPar(gh, 1, 0, QStringLiteral("Valor :"), Edvalor, Rbvalor);
-    addPar(gh, 1, 2, QStringLiteral("Seguro :"), Edseguro);
-    addPar(gh, 1, 4, QStringLiteral("Tx. Perim. :"), Edtaxap);
-    addPar(gh, 1, 6, QStringLiteral("%"), Edporc);
-    addPar(gh, 1, 8, QStringLiteral("Valor Total :"), Edtotval);
-    gh->setColumnStretch(9, 1);
-    raiz->addWidget(horas);
-
-    auto *mot = new QGroupBox(QStringLiteral("Motorista e veículo"), this);
-    auto *gm = new QGridLayout(mot);
-    gm->setColumnStretch(1, 1);
-    r = 0;
-    auto m0 = [&](const QString &t) {
-        QLabel *l = rotulo(t);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        gm->addWidget(l, r, 0);
-    };
-    m0(QStringLiteral("Motorista :"));
-    {
-        auto *h = linha({Edcodmot}, false);
-        h->addWidget(Edmotoboy, 1);
-        h->addWidget(Btn_ConsMot);
-        h->addSpacing(12);
-        h->addLayout(par(QStringLiteral("Valor :"), Edvalmot));
-        h->addWidget(Rbvalmot);
-        gm->addLayout(h, r++, 1);
-    }
-    m0(QStringLiteral("Marca :"));
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(Edmar, 1);
-        h->addLayout(par(QStringLiteral("Modelo :"), Edmod), 1);
-        h->addLayout(par(QStringLiteral("Ano :"), Edano));
-        h->addLayout(par(QStringLiteral("Placa :"), Edplac));
-        gm->addLayout(h, r++, 1);
-    }
-    m0(QStringLiteral("Veículo :"));
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(Edveiculo, 1);
-        h->addLayout(par(QStringLiteral("Placa :"), Edplaca));
-        gm->addLayout(h, r++, 1);
-    }
-    m0(QStringLiteral("Forma pagto. :"));
-    {
-        auto *h = linha({Cbpag, rotulo(QStringLiteral("-")), Edpag});
-        gm->addLayout(h, r++, 1);
-    }
-    raiz->addWidget(mot);
-
-    raiz->addWidget(rotulo(QStringLiteral("Observação :")));
+    raiz->addWidget(new QLabel(t("Observação :"), this));
     raiz->addWidget(Edobs, 1);
     resize(900, 640);
 }
@@ -409,19 +253,21 @@ void TTarvelisco0021_0::ligar()
     connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_LimparClick);
     connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ImprimirClick);
     connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_RetornarClick);
-    connect(Btn_ConsCli, &QPushButton::clicked, this, &TTarvelisco0021_0::abrirPesquisaClientes);
-    connect(Btn_ConsMot, &QPushButton::clicked, this, &TTarvelisco0021_0::abrirPesquisaMotoristas);
 
     // Enter no código vazio abre a pesquisa; na observação depende da impressora.
-    for (QWidget *w : {static_cast<QWidget *>(Edcodcli), static_cast<QWidget *>(Edcodmot),
-                       static_cast<QWidget *>(Edobs)}) {
-        campos::TeclaPropria(w);
-        w->installEventFilter(this);
-    }
+    ligarCodigo(Edcodcli, Btn_ConsCli,
+                {QStringLiteral("tbclientes"), QStringLiteral("CODCLI"), QStringLiteral("TTarvelisco0011_1"), kChave,
+                 QStringLiteral("Código do cliente inexistente.")},
+                [this](const dados::Cursor &c) { preencherCliente(c); }, Eddata, true);
+    ligarCodigo(Edcodmot, Btn_ConsMot,
+                {QStringLiteral("tbmotociclista"), QStringLiteral("COD"), QStringLiteral("TTarvelisco0012_1"), kChave,
+                 QStringLiteral("Código do motorista inexistente.")},
+                [this](const dados::Cursor &c) { preencherMotorista(c); }, Edveiculo, true);
+    ligarPesquisa(QStringLiteral("TTarvelisco0021_1"), kChave, [this](const dados::Cursor &c) { mostrarOrdem(c); });
+    campos::TeclaPropria(Edobs);
+    Edobs->installEventFilter(this);
     campos::EnterComoTabNaTela(this);
 
-    campos::aoSair(Edcodcli, [this] { sairCodigoCliente(); });
-    campos::aoSair(Edcodmot, [this] { sairCodigoMotorista(); });
     campos::aoSair(Edcomanda, [this] { sairNumero(); });
     campos::ValidarData(Eddata);
     for (CampoMascara *h : {Edhora1, Edhora2, Edhora3}) campos::aoSair(h, [this, h] { sairHora(h); });
@@ -452,35 +298,9 @@ void TTarvelisco0021_0::ligar()
         Edobs->setPlainText(t.left(650));
         Edobs->moveCursor(QTextCursor::End);
     });
-
-    auto *tela = this;
-    pesquisa::registrarRota(
-        QStringLiteral("TTarvelisco0011_1"), kChave, tela,
-        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) { return preencherCliente(c); }, Eddata);
-    pesquisa::registrarRota(
-        QStringLiteral("TTarvelisco0012_1"), kChave, tela,
-        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
-            preencherMotorista(c);
-            return true;
-        },
-        Edveiculo);
-    pesquisa::registrarRota(QStringLiteral("TTarvelisco0021_1"), kChave, tela,
-                            [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
-                                mostrarOrdem(c);
-                                return true;
-                            });
 }
 
 // ---------------------------------------------------------------- estados
-
-// Campo que não se digita fica desabilitado e em negrito.
-void TTarvelisco0021_0::habilitar(QWidget *w, bool sim)
-{
-    w->setEnabled(sim);
-    QFont f = w->font();
-    f.setBold(!sim);
-    w->setFont(f);
-}
 
 void TTarvelisco0021_0::modoNavegacao()
 {
@@ -550,24 +370,17 @@ void TTarvelisco0021_0::limparTela(bool manterExclusao)
         Edtaxap->setText(kZero);
         Edporc->setText(QStringLiteral("0"));
     }
-    Lbtotval->setText(kZero);
+    m_valorServico = kZero;
+    m_carregado.clear();
     limparRadios();
     Rbvalor->setChecked(false);
     if (!manterExclusao)
         for (QCheckBox *c : {Rbvalmot, Rbtel, Rbord}) c->setChecked(false);
     m_faixas = servico::Faixas();
     OperacaoPendente.clear();
-    Edcomanda->setText(proximoNumero());
-}
-
-void TTarvelisco0021_0::ativar() { Lbdata->setText(relogio::hojeTexto()); }
-
-QString TTarvelisco0021_0::proximoNumero()
-{
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
-    o.abrir();
-    if (!o.ultimo()) return QStringLiteral("0000000001");
-    return completarZeros(QString::number(o.texto(QStringLiteral("COMANDA")).trimmed().toLongLong() + 1), 10);
+    QString erro;
+    Edcomanda->setText(ordem::proximoNumero(&erro));
+    if (!erro.isEmpty()) msg::aviso(erro);
 }
 
 // ---------------------------------------------------------------- preço
@@ -596,7 +409,7 @@ servico::EntradaOrdem TTarvelisco0021_0::entrada() const
     e.taxaPerim = Edtaxap->text();
     e.porcentagem = Edporc->text();
     e.valorTotal = Edtotval->text();
-    e.valorServico = Lbtotval->text();
+    e.valorServico = m_valorServico;
     e.valorMotoristaDigitado = Rbvalmot->isChecked();
     e.valorMotorista = Edvalmot->text();
     if (!Edcodmot->text().isEmpty()) {
@@ -618,7 +431,7 @@ void TTarvelisco0021_0::escreverTextos(const servico::TextosTela &t)
     Edtaxap->setText(t.taxaPerim);
     Edporc->setText(t.porcentagem);
     Edtotval->setText(t.valorTotal);
-    Lbtotval->setText(t.valorServico);
+    m_valorServico = t.valorServico;
     Edvalmot->setText(t.valorMotorista);
 }
 
@@ -679,29 +492,7 @@ void TTarvelisco0021_0::escolherInicio(InicioContagem inicio)
 
 // ---------------------------------------------------------------- cliente e motorista
 
-void TTarvelisco0021_0::sairCodigoCliente()
-{
-    if (Edcodcli->text().isEmpty()) return;
-    const QString codigo = completarZeros(Edcodcli->text(), 6);
-    Edcodcli->setText(codigo);
-    dados::Cursor c(banco(), QStringLiteral("tbclientes"));
-    c.abrir();
-    c.localizarProximo({codigo});
-    QString recusa;
-    if (!c.temRegistro() || c.texto(QStringLiteral("CODCLI")) != codigo)
-        recusa = QStringLiteral("Código do cliente inexistente.");
-    else if (c.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
-        recusa = QStringLiteral("Situação do Cliente BLOQUEADO.");
-    if (!recusa.isEmpty()) {
-        msg::duvida(recusa);
-        Edcodcli->clear();
-        campos::DevolverFoco(Edcodcli);
-        return;
-    }
-    preencherCliente(c);
-}
-
-bool TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
+void TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
 {
     auto t = [&](const char *campo) { return c.texto(QLatin1String(campo)); };
     Edcodcli->setText(t("CODCLI"));
@@ -724,29 +515,6 @@ bool TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
     } else {
         Edvalor->setText(moeda(t("VALOR")));
     }
-    return true;
-}
-
-void TTarvelisco0021_0::sairCodigoMotorista()
-{
-    if (Edcodmot->text().isEmpty()) return;
-    const QString codigo = completarZeros(Edcodmot->text(), 6);
-    Edcodmot->setText(codigo);
-    dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
-    m.abrir();
-    m.localizarProximo({codigo});
-    QString recusa;
-    if (!m.temRegistro() || m.texto(QStringLiteral("COD")) != codigo)
-        recusa = QStringLiteral("Código do motorista inexistente.");
-    else if (m.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
-        recusa = QStringLiteral("Situação do Motorista BLOQUEADO.");
-    if (!recusa.isEmpty()) {
-        msg::duvida(recusa);
-        Edcodmot->clear();
-        campos::DevolverFoco(Edcodmot);
-        return;
-    }
-    preencherMotorista(m);
 }
 
 void TTarvelisco0021_0::preencherMotorista(const dados::Cursor &m)
@@ -766,16 +534,6 @@ void TTarvelisco0021_0::preencherMotorista(const dados::Cursor &m)
     Edplac->setText(t("PLACA"));
 }
 
-void TTarvelisco0021_0::abrirPesquisaClientes()
-{
-    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0011_1"), kChave);
-}
-
-void TTarvelisco0021_0::abrirPesquisaMotoristas()
-{
-    pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0012_1"), kChave);
-}
-
 void TTarvelisco0021_0::ajustarPagamento()
 {
     habilitar(Edpag, Btn_Gravar->isEnabled() && Cbpag->currentText() != QStringLiteral("À VISTA"));
@@ -787,14 +545,6 @@ bool TTarvelisco0021_0::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (o == Edcodcli || o == Edcodmot)) {
-            auto *campo = static_cast<QLineEdit *>(o);
-            if (!campo->text().isEmpty()) campos::AvancarFoco(campo);
-            else if (o == Edcodcli) abrirPesquisaClientes();
-            else abrirPesquisaMotoristas();
-            return true;
-        }
         if (o == Edobs) return teclaObservacao(k);
     }
     return Tela::eventFilter(o, e);
@@ -878,7 +628,7 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edtaxap->setText(moeda(t("TAXAPERIM")));
     Edporc->setText(moeda(t("PORCTAXA")));
     Edtotval->setText(moeda(t("TOTVAL")));
-    Lbtotval->setText(Edvalor->text());
+    m_valorServico = Edvalor->text();
     Rbvalor->setChecked(t("PACOTE1") == QLatin1String("True"));
     Edcodmot->setText(t("CODMOT"));
     Edmotoboy->setText(t("MOTOBOY"));
@@ -902,6 +652,7 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edobs->setPlainText(t("OBSERVACAO"));
     Edatend->setText(t("ATENDENTE"));
     Eddata->setText(t("DATA"));
+    m_carregado = t("COMANDA");
     limparRadios();
     m_faixas = servico::Faixas();
     modoNavegacao();
@@ -952,27 +703,31 @@ void TTarvelisco0021_0::Btn_GravarClick()
         {"DATA", Eddata->texto()},
     };
 
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
+    ordem::Campos registro;
+    for (const auto &c : campos) registro.append({QLatin1String(c.first), c.second});
+    ordem::Gravacao g2 = ordem::Gravacao::Ok;
     try {
-        o.abrir();
-        if (o.localizarChave({Edcomanda->text()})) {
-            if (!o.editar()) {
-                msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
-                return;
-            }
-        } else {
-            o.inserir();
-        }
-        // Texto nulo (sem login, campo nunca preenchido) grava vazio, não NULL.
-        for (const auto &c : campos)
-            o.definirTexto(QLatin1String(c.first), c.second.isNull() ? QStringLiteral("") : c.second);
-        o.gravar();  // uma gravação durável por ordem
+        // "&Novo" só inclui; "&Alterar" só regrava a ordem que carregou.
+        g2 = m_carregado.isEmpty() ? ordem::incluir(registro) : ordem::alterar(m_carregado, registro);
     } catch (const dados::ErroDados &e) {
         // Texto que a tabela recusa (data impossível): nada gravado, a tela fica como está.
-        o.cancelar();
         msg::erro(e.mensagem());
         return;
     }
+    switch (g2) {
+    case ordem::Gravacao::Ok:
+        break;
+    case ordem::Gravacao::JaExiste:
+        msg::duvida(QStringLiteral("Número da ordem de serviço já existente."));
+        return;
+    case ordem::Gravacao::Inexistente:
+        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+        return;
+    case ordem::Gravacao::Travado:
+        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+        return;
+    }
+    m_carregado = Edcomanda->text();
     modoNavegacao();
     Btn_Imprimir->setEnabled(true);
 }
@@ -1065,14 +820,11 @@ void TTarvelisco0021_0::senhaCertaAlterar()
 
 bool TTarvelisco0021_0::excluirOrdem()
 {
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
-    o.abrir();
-    if (!o.localizarChave({Edcomanda->text().trimmed()})) {
-        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
-        return false;
-    }
     try {
-        o.excluir();
+        if (!ordem::excluir(Edcomanda->text().trimmed())) {
+            msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
+            return false;
+        }
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem());
         return false;
@@ -1080,52 +832,4 @@ bool TTarvelisco0021_0::excluirOrdem()
     limparTela(true);
     modoNavegacao();
     return true;
-}
-
-// ---------------------------------------------------------------- senha da ordem
-
-TTarvelisco0021_3::TTarvelisco0021_3(QWidget *parent)
-    : TelaSenha(QStringLiteral("TTarvelisco0021_3"), QStringLiteral("Senha de Acesso"), QStringLiteral("Digite a Senha"),
-                parent)
-{
-    setToolTip(QStringLiteral("Senha de acesso"));
-    setCursor(Qt::PointingHandCursor);
-    campos::aoSair(Edsenha, [this] {
-        if (!Edsenha->text().isEmpty()) confirmar();
-    });
-}
-
-TTarvelisco0021_0 *TTarvelisco0021_3::ordem() const { return telas::buscar<TTarvelisco0021_0>(kClasse); }
-
-void TTarvelisco0021_3::confirmar()
-{
-    TTarvelisco0021_0 *o = ordem();
-    if (Edsenha->text().isEmpty() || !o) return;
-    if (senhaacesso::conferir(Edsenha->text()) != senhaacesso::Resultado::Correta) {
-        Edsenha->clear();
-        campos::DevolverFoco(Edsenha);
-        o->liberarTrava();
-        m_falhas.registrarFalha();
-        return;
-    }
-    if (o->OperacaoPendente == QLatin1String("Alterar")) {
-        Edsenha->clear();
-        hide();
-        o->senhaCertaAlterar();
-    } else if (o->OperacaoPendente == QLatin1String("Excluir")) {
-        // "Não": nada muda e o diálogo fica aberto com a senha digitada.
-        if (!msg::confirmar(QStringLiteral("Deseja excluir esta ordem de serviço?"))) return;
-        o->excluirOrdem();
-        Edsenha->clear();
-        hide();
-    }
-}
-
-void TTarvelisco0021_3::limpar() { retornar(); }
-
-void TTarvelisco0021_3::retornar()
-{
-    Edsenha->clear();
-    hide();
-    if (TTarvelisco0021_0 *o = ordem()) o->liberarTrava();
 }

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "calculoordem.h"
-#include "senhaacesso.h"
-#include "tela.h"
-#include "telasenhaacesso.h"
+#include "telaoperacao.h"
 
 #include <memory>
 
-class BarraFerramentas;
 class CampoMascara;
 class QCheckBox;
 class QComboBox;
@@ -25,18 +22,13 @@ class Cursor;
 // exclusão (as duas últimas atrás da senha de acesso) e impressão.
 // O preço é o cálculo de calculoordem.h: a tela só lê os controles para a
 // entrada e escreve de volta os textos do resultado.
-class TTarvelisco0021_0 : public Tela {
+class TTarvelisco0021_0 : public TelaOperacao {
     Q_OBJECT
 public:
     explicit TTarvelisco0021_0(QWidget *parent = nullptr);
     ~TTarvelisco0021_0() override;
 
-    // ---- controles ----
-    BarraFerramentas *ToolBar1 = nullptr;
-    QPushButton *Btn_Novo = nullptr, *Btn_Alterar = nullptr, *Btn_Gravar = nullptr, *Btn_Cancel = nullptr,
-                *Btn_Excluir = nullptr, *Btn_Consultar = nullptr, *Btn_Limpar = nullptr, *Btn_Imprimir = nullptr,
-                *Btn_Retornar = nullptr;
-    QLabel *Lbdata = nullptr;
+    // ---- controles (barra e data vêm da tela de operação) ----
     QLineEdit *Edatend = nullptr;
     QLineEdit *Edcomanda = nullptr;
     QCheckBox *Rbord = nullptr;
@@ -55,7 +47,6 @@ public:
     QLineEdit *Edvalor = nullptr;
     QCheckBox *Rbvalor = nullptr;
     QLineEdit *Edseguro = nullptr, *Edtaxap = nullptr, *Edporc = nullptr, *Edtotval = nullptr;
-    QLabel *Lbtotval = nullptr;  // valor do serviço de trabalho, não aparece
     QLineEdit *Edcodmot = nullptr, *Edmotoboy = nullptr;
     QPushButton *Btn_ConsMot = nullptr;
     QLineEdit *Edvalmot = nullptr;
@@ -83,8 +74,6 @@ public:
 
     // Mostra a ordem do registro (pesquisa, número já existente).
     void mostrarOrdem(const dados::Cursor &ordem);
-    // Próximo número: o último COMANDA mais um, com dez algarismos.
-    static QString proximoNumero();
 
     // Chamados pelo diálogo de senha da ordem com a senha certa.
     void senhaCertaAlterar();
@@ -93,7 +82,6 @@ public:
     void liberarTrava();
 
 protected:
-    void ativar() override;  // FormActivate
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
@@ -102,7 +90,6 @@ private:
     void modoNavegacao();
     void modoEdicao();
     void limparTela(bool manterExclusao = false);
-    void habilitar(QWidget *w, bool sim);
     void modoValor(bool fixo);
     void limparRadios();
 
@@ -113,35 +100,14 @@ private:
     void sairHora(CampoMascara *campo);
     void escolherInicio(servico::InicioContagem inicio);
 
-    void sairCodigoCliente();
-    void sairCodigoMotorista();
     void sairNumero();
-    bool preencherCliente(const dados::Cursor &c);
+    void preencherCliente(const dados::Cursor &c);
     void preencherMotorista(const dados::Cursor &c);
-    void abrirPesquisaClientes();
-    void abrirPesquisaMotoristas();
     void ajustarPagamento();
     bool teclaObservacao(QKeyEvent *k);
 
     servico::Faixas m_faixas;
+    QString m_valorServico = QStringLiteral("0,00");  // valor do serviço de trabalho, não aparece
+    QString m_carregado;  // ordem gravada mostrada (vazio numa ordem nova)
     std::unique_ptr<dados::Cursor> m_trava;  // registro travado durante a senha do Alterar
-};
-
-// Senha de Acesso da ordem: confere a senha e faz a operação pendente da
-// tela de ordem. Não limpa a senha antes de perguntar pela exclusão: com
-// "Não" o diálogo fica aberto como estava.
-class TTarvelisco0021_3 : public TelaSenha {
-    Q_OBJECT
-public:
-    explicit TTarvelisco0021_3(QWidget *parent = nullptr);
-    int falhasSenha() const { return m_falhas.falhas(); }
-
-protected:
-    void confirmar() override;
-    void limpar() override;
-    void retornar() override;
-
-private:
-    TTarvelisco0021_0 *ordem() const;
-    senhaacesso::ContadorFalhas m_falhas;
 };

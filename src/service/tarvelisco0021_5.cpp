@@ -23,67 +23,18 @@ const saida::Membro kMembro{QStringLiteral("TTarvelisco0021_5"), QStringLiteral(
 QString logico(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 }  // namespace
 
-TTarvelisco0021_5::TTarvelisco0021_5(QWidget *parent) : saida::TDialogoImpressao(kMembro, parent)
+TTarvelisco0021_5::TTarvelisco0021_5(QWidget *parent) : DialogoDocumento(kMembro, parent)
 {
-    // O diálogo da família não é uma Tela; registrado, os roteiros o acham.
-    telas::registrar(this);
-    Ed2 = new QCheckBox(QStringLiteral("2 Vias ou Formulario Comum"), this);
-    Ed2->setObjectName(QStringLiteral("Ed2"));
-    Ed1 = new QCheckBox(QStringLiteral("1 Via ou Formulario Carbonado"), this);
-    Ed1->setObjectName(QStringLiteral("Ed1"));
     Ed_Bar = new QCheckBox(QStringLiteral("Código de Barras (Somente para Impressão Jato de Tinta)"), this);
     Ed_Bar->setObjectName(QStringLiteral("Ed_Bar"));
-    // Botões do tamanho da legenda: o clique só vale sobre ela.
-    for (QAbstractButton *b : Edtip->findChildren<QAbstractButton *>()) b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    auto *vias = new QHBoxLayout;
-    vias->addWidget(Ed2);
-    vias->addWidget(Ed1);
-    vias->addStretch();
-    m_extras->addLayout(vias);
-    m_extras->addWidget(Ed_Bar);
-    // As duas formas de via se excluem; o código de barras é independente.
-    connect(Ed1, &QCheckBox::clicked, this, [this](bool on) {
-        if (on) Ed2->setChecked(false);
-    });
-    connect(Ed2, &QCheckBox::clicked, this, [this](bool on) {
-        if (on) Ed1->setChecked(false);
-    });
+    m_extras->addWidget(Ed_Bar);  // independente das vias
     LimparDialogo();
 }
 
-TTarvelisco0021_5::~TTarvelisco0021_5() { telas::esquecer(this); }
-
-QString TTarvelisco0021_5::caminhoPadrao() const
+QString TTarvelisco0021_5::numeroDocumento() const
 {
     const auto *o = telas::buscar<TTarvelisco0021_0>(QStringLiteral("TTarvelisco0021_0"));
-    return saida::TDialogoImpressao::caminhoPadrao() + (o ? o->Edcomanda->text() : QString());
-}
-
-void TTarvelisco0021_5::LimparDialogo()
-{
-    saida::TDialogoImpressao::LimparDialogo();
-    if (Ed1) Ed1->setChecked(false);
-    if (Ed2) Ed2->setChecked(false);
-}
-
-void TTarvelisco0021_5::mostrar(TTarvelisco0021_0 *ordem)
-{
-    definirTelaOrigem(ordem);
-    LimparDialogo();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    FormActivate();
-}
-
-void TTarvelisco0021_5::Btn_ImprimirClick()
-{
-    if (tipoEscolhido() == saida::TipoImpressao::Nenhum || (!Ed1->isChecked() && !Ed2->isChecked())) {
-        msg::aviso(QStringLiteral("Informe qual o tipo de impressão que deseja imprimir."));
-        return;
-    }
-    DespacharImpressao();
+    return o ? o->Edcomanda->text() : QString();
 }
 
 QHash<QString, QString> TTarvelisco0021_5::camposDocumento(const TTarvelisco0021_0 &o, bool duasVias, bool codigoBarras)

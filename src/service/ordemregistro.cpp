@@ -1,0 +1,63 @@
+#include "ordemregistro.h"
+
+#include "cursor.h"
+#include "errodados.h"
+#include "telaoperacao.h"
+
+namespace ordem {
+
+namespace {
+
+const QString kTabela = QStringLiteral("tbordem");
+
+QString numeroDe(const Campos &campos)
+{
+    for (const auto &c : campos)
+        if (c.first == QLatin1String("COMANDA")) return c.second;
+    return {};
+}
+
+void escrever(dados::Cursor &o, const Campos &campos)
+{
+    try {
+        // Texto nulo (sem login, campo nunca preenchido) grava vazio, não NULL.
+        for (const auto &c : campos) o.definirTexto(c.first, c.second.isNull() ? QStringLiteral("") : c.second);
+        o.gravar();  // uma gravação durável por ordem
+    } catch (const dados::ErroDados &) {
+        o.cancelar();
+        throw;
+    }
+}
+
+}  // namespace
+
+QString proximoNumero(QString *erro) { return operacao::proximoNumero(kTabela, QStringLiteral("COMANDA"), erro); }
+
+Gravacao incluir(const Campos &campos)
+{
+    if (operacao::registroExato(kTabela, numeroDe(campos))) return Gravacao::JaExiste;
+    dados::Cursor o(operacao::banco(), kTabela);
+    o.abrir();
+    o.inserir();
+    escrever(o, campos);
+    return Gravacao::Ok;
+}
+
+Gravacao alterar(const QString &numero, const Campos &campos)
+{
+    auto o = operacao::registroExato(kTabela, numero);
+    if (!o) return Gravacao::Inexistente;
+    if (!o->editar()) return Gravacao::Travado;
+    escrever(*o, campos);
+    return Gravacao::Ok;
+}
+
+bool excluir(const QString &numero)
+{
+    auto o = operacao::registroExato(kTabela, numero);
+    if (!o) return false;
+    o->excluir();
+    return true;
+}
+
+}  // namespace ordem

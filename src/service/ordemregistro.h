@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <utility>
+
+namespace dados {
+class Cursor;
+}
+
+// Leitura e gravação das ordens de serviço em tbordem, fora da tela:
+// "&Novo" só inclui, "&Alterar" só regrava a ordem carregada e a exclusão
+// age sobre o número exato.
+namespace ordem {
+
+using Campos = QVector<std::pair<QString, QString>>;  // campo, texto
+
+enum class Gravacao { Ok, JaExiste, Inexistente, Travado };
+
+// O maior COMANDA numérico mais um, com dez algarismos ("" sem número livre).
+QString proximoNumero(QString *erro = nullptr);
+
+// Inclui a ordem de campos[COMANDA]; um número que já existe não muda nada.
+// Texto que a tabela recusa lança dados::ErroDados (nada gravado).
+Gravacao incluir(const Campos &campos);
+// Regrava a ordem de número igual a 'numero'; sem ela, nada é gravado.
+Gravacao alterar(const QString &numero, const Campos &campos);
+// Exclui a ordem de número igual; false quando não existe.
+bool excluir(const QString &numero);
+
+}  // namespace ordem
