@@ -16,6 +16,7 @@
 #include "tarvelisco0021_5.h"
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
+#include "telasrelatorios.h"
 #include "tarvelisco0011_0.h"
 #include "tarvelisco0012_0.h"
 #include "tarvelisco0013_0.h"
@@ -128,4 +129,5 @@ void Programa::criarTelas()
     new TTarvelisco0021_0(p);
     new TTarvelisco0021_3(p);
     new TTarvelisco0021_5(p);
+    relatorios::criarTelasRelatorios(p);
 }

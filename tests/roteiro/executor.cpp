@@ -5,6 +5,7 @@
 #include "datamodule.h"
 #include "errodados.h"
 #include "programa.h"
+#include "rascunho.h"
 #include "relogio.h"
 #include "senhaacesso.h"
 #include "senhas.h"
@@ -30,6 +31,29 @@
 #include <QTest>
 #include <QTextEdit>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// As tabelas de rascunho do totalizador ficam em arquivos próprios: os
+// passos que leem tabelas as abrem ali.
+struct TabelaLida {
+    std::unique_ptr<relatorios::TabelasRascunho> rascunho;
+    dados::BancoDados *banco = nullptr;
+};
+
+TabelaLida bancoDaTabela(dados::BancoDados &principal, const QString &pastaDados, const QString &tabela)
+{
+    TabelaLida t;
+    t.banco = &principal;
+    if (tabela.startsWith(QLatin1String("tbrelatorio8_"), Qt::CaseInsensitive)) {
+        t.rascunho = std::make_unique<relatorios::TabelasRascunho>(pastaDados);
+        t.banco = tabela.endsWith(QLatin1Char('1')) ? &t.rascunho->grupos() : &t.rascunho->ordens();
+    }
+    return t;
+}
+
+}  // namespace
 
 namespace {
 
@@ -294,7 +318,8 @@ bool Executor::rodar(const Passo &p)
     if (cmd == QLatin1String("campo")) return exigir(4) && passoCampo(a);
     if (cmd == QLatin1String("contar")) {
         if (!exigir(2)) return false;
-        dados::Consulta q(m_programa.dados()->banco(), a[0]);
+        const TabelaLida t = bancoDaTabela(m_programa.dados()->banco(), m_programa.dados()->pastaDados(), a[0]);
+        dados::Consulta q(*t.banco, a[0]);
         const qint64 n = q.contar();
         return QString::number(n) == a[1] || falha(a[1], QString::number(n));
     }
@@ -442,7 +467,8 @@ bool Executor::passoCampo(const QStringList &a)
 {
     const int igual = a[1].indexOf(QLatin1Char('='));
     if (igual < 0) return falha(QStringLiteral("CHAVE=\"valor\""), a[1]);
-    dados::Consulta q(m_programa.dados()->banco(), a[0]);
+    const TabelaLida tab = bancoDaTabela(m_programa.dados()->banco(), m_programa.dados()->pastaDados(), a[0]);
+    dados::Consulta q(*tab.banco, a[0]);
     q.onde(a[1].left(igual), QStringLiteral("="), a[1].mid(igual + 1));
     q.abrir();
     if (!q.proximo()) return falha(QStringLiteral("registro com %1").arg(a[1]), QStringLiteral("nenhum"));
