@@ -130,9 +130,7 @@ void graficoCaixaPeriodo(grafico::Relatorio &r, Contexto &ctx)
     qreal y = tituloPeriodo(r, ctx, QStringLiteral("FECHAMENTO DO CAIXA POR PERÍODO"), QStringLiteral(" até "));
     const qreal yCliente = y + 13;
     r.titulo_.rotulo(0, yCliente, QStringLiteral("Cliente"), arial(8));
-    colunas(r, y, colunasGraficas(w, QStringLiteral("##0.00"), true), arial(8), arial(7));
-    r.titulo_.linha(0, yCliente + 16, w);
-    r.titulo_.altura = yCliente + 20;
+    colunas(r, y, colunasGraficas(w, QStringLiteral("##0.00"), true), arial(8), arial(7), 2, 13);
     grafico::Banda &d = r.detalhe;
     d.campo(0, 14, w, QStringLiteral("Cliente"), arial(8));
     d.linha(0, 29, w, 0.5);

@@ -63,7 +63,7 @@ qreal tituloPeriodo(grafico::Relatorio &r, const Contexto &ctx, const QString &t
 }
 
 qreal colunas(grafico::Relatorio &r, qreal y, const QVector<ColunaG> &cols, const grafico::Fonte &legenda,
-              const grafico::Fonte &dados, qreal yDetalhe)
+              const grafico::Fonte &dados, qreal yDetalhe, qreal espacoAbaixo)
 {
     grafico::Banda &t = r.titulo_;
     grafico::Banda &d = r.detalhe;
@@ -81,8 +81,8 @@ qreal colunas(grafico::Relatorio &r, qreal y, const QVector<ColunaG> &cols, cons
         }
         x += c.largura;
     }
-    t.linha(0, y + alturaLegenda + 2, larguraPagina(r));
-    t.altura = y + alturaLegenda + 6;
+    t.linha(0, y + alturaLegenda + 2 + espacoAbaixo, larguraPagina(r));
+    t.altura = y + alturaLegenda + 6 + espacoAbaixo;
     d.altura = qMax(d.altura, yDetalhe + dados.pontos * 1.7 + 2);
     return t.altura;
 }

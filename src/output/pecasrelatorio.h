@@ -47,8 +47,9 @@ qreal tituloPeriodo(grafico::Relatorio &r, const Contexto &ctx, const QString &t
                     const QString &linhaCod = QString(), bool centrado = false);
 // Legendas das colunas na faixa de título (a partir de y) e os campos no
 // detalhe (a partir de yDetalhe); devolve o y abaixo das legendas.
+// espacoAbaixo: altura de uma segunda linha de legendas antes do traço.
 qreal colunas(grafico::Relatorio &r, qreal y, const QVector<ColunaG> &cols, const grafico::Fonte &legenda,
-              const grafico::Fonte &dados, qreal yDetalhe = 2);
+              const grafico::Fonte &dados, qreal yDetalhe = 2, qreal espacoAbaixo = 0);
 // Data e hora à esquerda, "Página Nº. : " e o número à direita, 8 pt.
 void rodapePaginas(grafico::Relatorio &r);
 // Rótulo e valor alinhados à direita numa linha do sumário.

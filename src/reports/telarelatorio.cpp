@@ -308,11 +308,15 @@ void TelaRelatorio::Btn_RetornarClick()
 
 void TelaRelatorio::Btn_ImprimirClick()
 {
-    // Código digitado e não conferido: a saída do campo roda antes.
-    if (Edcodigo && QApplication::focusWidget() == Edcodigo && !Edcodigo->text().isEmpty()) {
+    // O campo com o foco ainda não saiu: a conferência dele roda antes e,
+    // se recusar, o relatório não segue.
+    QWidget *foco = QApplication::focusWidget();
+    if (Edcodigo && foco == Edcodigo && !Edcodigo->text().isEmpty()) {
         sairCodigo();
         if (Edcodigo->text().isEmpty()) return;
     }
+    for (CampoMascara *d : {Eddata1, Eddata2})
+        if (foco == d && !d->vazio() && !campos::ValidarDataAgora(d)) return;
     fecharDados();
     const QString falta = conferir();
     if (!falta.isEmpty()) {
