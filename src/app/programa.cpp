@@ -25,6 +25,7 @@
 #include "tarvelisco0031_0.h"
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
+#include "telasrelatorios.h"
 #include "tarvelisco0011_0.h"
 #include "tarvelisco0012_0.h"
 #include "tarvelisco0013_0.h"
@@ -137,4 +138,5 @@ void Programa::criarTelas()
     if (!telas::buscar(QStringLiteral("TTarvelisco0013_1"))) new TTarvelisco0013_1(p);
     new TTarvelisco0031_1(p);
     new TTarvelisco0031_0(p);
+    relatorios::criarTelasRelatorios(p);
 }

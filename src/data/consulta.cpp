@@ -91,15 +91,34 @@ QString Consulta::montarWhere(QVector<QVariant> &params) const
     return QStringLiteral(" WHERE ") + e.join(QLatin1String(" AND "));
 }
 
-void Consulta::abrir()
+QString Consulta::montarSelect(QVector<QVariant> &params) const
 {
-    fechar();
-    QVector<QVariant> params;
     QStringList cols;
     for (const DefCampo &c : m_def->campos) cols.append(citar(c.nome));
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1String(", ")), citar(m_def->nome));
     sql += montarWhere(params);
     if (!m_ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m_ordem.join(QLatin1String(", "));
+    return sql;
+}
+
+QStringList Consulta::plano()
+{
+    QVector<QVariant> params;
+    const QString sql = QStringLiteral("EXPLAIN QUERY PLAN ") + montarSelect(params);
+    QSqlQuery q(m_banco->conexao());
+    if (!q.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+    m_banco->executar(q);
+    QStringList passos;
+    while (q.next()) passos.append(q.value(3).toString());
+    return passos;
+}
+
+void Consulta::abrir()
+{
+    fechar();
+    QVector<QVariant> params;
+    const QString sql = montarSelect(params);
     m_query = QSqlQuery(m_banco->conexao());
     m_query.setForwardOnly(true);
     if (!m_query.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));

@@ -40,6 +40,10 @@ public:
     QString texto(const QString &campo) const;
     double numero(const QString &campo) const;  // campo decimal ou numérico como número
 
+    // Passos do plano do SQLite para a consulta (EXPLAIN QUERY PLAN), para
+    // conferir que um relatório lê pelo índice.
+    QStringList plano();
+
     bool vazia();
     qint64 contar();
     double somar(const QString &campo);
@@ -48,6 +52,7 @@ public:
 
 private:
     QString montarWhere(QVector<QVariant> &params) const;
+    QString montarSelect(QVector<QVariant> &params) const;
     QString condicaoSql(const Condicao &c, QVector<QVariant> &params) const;
     QSqlQuery executarAgregado(const QString &expressao, const QString &sufixo = QString());
 

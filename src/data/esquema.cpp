@@ -141,7 +141,9 @@ QVector<DefTabela> criarRascunho()
                    {T("Codigo", 6), T("Cliente", 80), T("Comanda", 10), D("Data"), T("Solicitante", 60),
                     H("Hora1"), H("Hora2"), H("Hora3"), H("Hora4"), T("Pagamento", 8), N("Valor"), N("Taxa"),
                     N("TotVal"), N("Cont")},
-                   "Codigo", {}, {})};
+                   // Várias ordens por código: a chave única é o contador de
+                   // inclusão, e o código com ele dá a ordem de impressão.
+                   "Cont", {}, {"Codigo;Cont"})};
 }
 
 }  // namespace

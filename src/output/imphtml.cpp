@@ -61,16 +61,17 @@ void RelatorioHtml::abrirTabela(int largura, const QVector<Coluna> &colunas)
     }
 }
 
-void RelatorioHtml::linhaTabela(const QStringList &valores)
+void RelatorioHtml::linhaTabela(const QStringList &valores, const QString &depoisDasCelulas)
 {
     linha(QStringLiteral("<tr>"));
     for (int i = 0; i < valores.size(); ++i) {
         const Coluna c = i < m_colunas.size() ? m_colunas[i] : Coluna();
         linha(QStringLiteral("<td align=\"%1\" width=\"%2\"><!-- @ -->")
                   .arg(c.direita ? QStringLiteral("right") : QStringLiteral("left"))
-                  .arg(c.largura) +
+                  .arg(c.larguraDados > 0 ? c.larguraDados : c.largura) +
               escaparHtml(valores[i]) + QStringLiteral("</td>"));
     }
+    if (!depoisDasCelulas.isEmpty()) linha(depoisDasCelulas);
     linha(QStringLiteral("</tr>"));
     linha(QString());
 }

@@ -17,6 +17,7 @@ public:
         QString titulo;
         int largura = 0;
         bool direita = false;  // dinheiro e números
+        int larguraDados = 0;  // largura das células de dados, quando difere do título
     };
 
     RelatorioHtml(CanalTexto &canal, const Empresa &empresa, const QString &credito);
@@ -27,7 +28,8 @@ public:
     void titulo(const QString &cabecalho, bool regua = true);
     void periodo(const QString &de, const QString &ate);
     void abrirTabela(int largura, const QVector<Coluna> &colunas);
-    void linhaTabela(const QStringList &valores);
+    // depoisDasCelulas: linha crua antes do "</tr>" (a observação da ordem).
+    void linhaTabela(const QStringList &valores, const QString &depoisDasCelulas = QString());
     void fecharTabela();
     void total(const QString &rotulo, const QString &valor);
     void separador();  // " <br>" entre totais

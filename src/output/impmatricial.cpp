@@ -100,6 +100,17 @@ void RelatorioTexto::fimDosRegistros()
     }
 }
 
+void RelatorioTexto::contarLinhaTotal()
+{
+    if (!m_impressora || m_p1 <= 0) return;
+    if (m_contaPaginas == m_p2 + 1) {
+        m_contaPaginas = 1;
+        formFeed();
+    } else {
+        ++m_contaPaginas;
+    }
+}
+
 void RelatorioTexto::total(const QString &rotulo, const QString &valor)
 {
     linha(esc::G + esc::SO + rotulo + dir(valor, 10) + esc::DC4 + esc::H);

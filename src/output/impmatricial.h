@@ -49,6 +49,9 @@ public:
     void depoisDoRegistro();
     // Régua de fechamento e o passo extra da contagem antes dos totais.
     void fimDosRegistros();
+    // Linha de total depois dos registros que conta como mais um registro
+    // da página (só na impressora): cheia a página, a quebra vem antes da próxima.
+    void contarLinhaTotal();
 
     void total(const QString &rotulo, const QString &valor);
     // Soma corrente de uma coluna de dinheiro (valor já arredondado como impresso).

@@ -14,6 +14,16 @@ const Secoes kSecoes[] = {
     {"13_0", rel::textoDespesas, nullptr, rel::graficoDespesas},
     {"21_0", rel::textoOrdemServico, rel::htmlOrdemServico, rel::graficoOrdemServico},
     {"22_0", rel::textoRecibo, rel::htmlRecibo, rel::graficoRecibo},
+#define SECOES(chave, nome) {chave, rel::texto##nome, rel::html##nome, rel::grafico##nome}
+    SECOES("41_0", CaixaPeriodo),
+    SECOES("42_0", CaixaCliente),
+    SECOES("43_0", FechamentoMotoboy),
+    SECOES("44_0", DespesasMotoboy),
+    SECOES("45_0", HorasMotoboy),
+    SECOES("46_0", OrdensEmitidas),
+    SECOES("47_0", SalarioFixo),
+    SECOES("48_0", Totalizador),
+#undef SECOES
 };
 
 }  // namespace

@@ -26,6 +26,23 @@ void textoDespesas(RelatorioTexto &r, Contexto &ctx);
 void graficoClientes(grafico::Relatorio &r, Contexto &ctx);
 void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx);
 void graficoDespesas(grafico::Relatorio &r, Contexto &ctx);
+
+// Relatórios operacionais: fechamentos do caixa (fechamento_caixa.cpp), de
+// um motoboy (relatorios_motoboy.cpp), ordens emitidas e totalizador
+// (ordens_totalizador.cpp).
+#define TARVELISCO_SECOES(nome)                          \
+    void texto##nome(RelatorioTexto &r, Contexto &ctx); \
+    void html##nome(RelatorioHtml &r, Contexto &ctx);   \
+    void grafico##nome(grafico::Relatorio &r, Contexto &ctx);
+TARVELISCO_SECOES(CaixaPeriodo)
+TARVELISCO_SECOES(CaixaCliente)
+TARVELISCO_SECOES(FechamentoMotoboy)
+TARVELISCO_SECOES(DespesasMotoboy)
+TARVELISCO_SECOES(HorasMotoboy)
+TARVELISCO_SECOES(OrdensEmitidas)
+TARVELISCO_SECOES(SalarioFixo)
+TARVELISCO_SECOES(Totalizador)
+#undef TARVELISCO_SECOES
 }  // namespace rel
 
 }  // namespace saida

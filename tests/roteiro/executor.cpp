@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <cstdio>
+#include <memory>
 
 namespace {
 

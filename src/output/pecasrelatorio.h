@@ -1,0 +1,59 @@
+#pragma once
+
+#include "contexto.h"
+#include "grafico.h"
+#include "impmatricial.h"
+
+#include <QStringList>
+#include <QVector>
+
+// Peças comuns aos relatórios operacionais (caixa, motoboy, ordens,
+// totalizador) nos três motores.
+namespace saida::rel {
+
+// Valor do campo da tela ou das contas preparadas ("Eddata1", "totalReceber").
+inline QString campoTela(const Contexto &ctx, const char *nome) { return ctx.campo(QLatin1String(nome)); }
+// "CODIGO - NOME" do cliente ou motoboy escolhido.
+QString codigoNome(const Contexto &ctx);
+// Hora sem nenhum algarismo ("  :", ":  ") sai vazia.
+QString horaOuVazio(const QString &hora);
+
+// Texto: o cabeçalho da empresa, o título, o período e, se dada, a linha de
+// cliente ou motoboy ("SI sozinho" antes dela); sem a régua.
+void cabecalhoPeriodo(RelatorioTexto &r, const Contexto &ctx, const QString &titulo, int espacos,
+                      const QString &linhaPessoa = QString());
+// Total com texto livre depois do rótulo: SI ESC G SO ... DC4 ESC H.
+void linhaDestaque(RelatorioTexto &r, const QString &texto);
+
+// ---- gráfico
+struct ColunaG {
+    ColunaG(const QString &t, const QString &c, qreal l, Qt::Alignment a = Qt::AlignLeft, const QString &m = QString())
+        : titulo(t), campo(c), largura(l), alinhamento(a), mascara(m)
+    {
+    }
+    QString titulo;
+    QString campo;
+    qreal largura;
+    Qt::Alignment alinhamento;
+    QString mascara;
+};
+
+void paginaA4(grafico::Relatorio &r, const QString &titulo, QPageLayout::Orientation o,
+              const QMarginsF &margensMm = QMarginsF(10, 10, 10, 10));
+qreal larguraPagina(const grafico::Relatorio &r);
+// Faixa de título: bloco da empresa, título 16 negrito itálico, período
+// (QRLData1) e, se dada, a linha QRLCod. Devolve o y seguinte.
+qreal tituloPeriodo(grafico::Relatorio &r, const Contexto &ctx, const QString &titulo, const QString &ate,
+                    const QString &linhaCod = QString(), bool centrado = false);
+// Legendas das colunas na faixa de título (a partir de y) e os campos no
+// detalhe (a partir de yDetalhe); devolve o y abaixo das legendas.
+// espacoAbaixo: altura de uma segunda linha de legendas antes do traço.
+qreal colunas(grafico::Relatorio &r, qreal y, const QVector<ColunaG> &cols, const grafico::Fonte &legenda,
+              const grafico::Fonte &dados, qreal yDetalhe = 2, qreal espacoAbaixo = 0);
+// Data e hora à esquerda, "Página Nº. : " e o número à direita, 8 pt.
+void rodapePaginas(grafico::Relatorio &r);
+// Rótulo e valor alinhados à direita numa linha do sumário.
+void linhaSumario(grafico::Banda &b, qreal y, qreal xRotulo, const QString &rotulo, qreal xValor, qreal largValor,
+                  const QString &valor, const grafico::Fonte &f);
+
+}  // namespace saida::rel

@@ -1,0 +1,30 @@
+// Listagem das ordens de serviço emitidas (46_0).
+#include "consulta.h"
+#include "consultas.h"
+#include "fechamento.h"
+#include "telasrelatorios.h"
+
+TTarvelisco0046_0::TTarvelisco0046_0(QWidget *parent)
+    : TelaRelatorio({QStringLiteral("TTarvelisco0046_0"), QStringLiteral("Listagem das OS Emitidas"),
+                     relatorios::membroRelatorio(46)},
+                    parent)
+{
+}
+
+QString TTarvelisco0046_0::conferir() { return periodoValido() ? QString() : QStringLiteral("Intervalos inexistentes."); }
+
+bool TTarvelisco0046_0::preparar()
+{
+    dados::Consulta &q = novaConsulta(QStringLiteral("tbordem"));
+    relatorios::consultas::ordensPeriodo(q, QString(), de(), ate());
+    relatorios::SomaHoras horas;
+    bool alguma = false;
+    q.abrir();
+    while (q.proximo()) {
+        alguma = true;
+        horas.somar(q.texto(QStringLiteral("Hora4")));
+    }
+    q.fechar();
+    campos().insert(QStringLiteral("totalHorasOS"), horas.tresDigitos());
+    return alguma;
+}

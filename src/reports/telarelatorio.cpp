@@ -1,0 +1,384 @@
+#include "telarelatorio.h"
+
+#include "barraferramentas.h"
+#include "campomascara.h"
+#include "campos.h"
+#include "consulta.h"
+#include "cursor.h"
+#include "datamodule.h"
+#include "errodados.h"
+#include "mensagens.h"
+#include "pesquisa.h"
+#include "pesquisarotas.h"
+#include "relogio.h"
+#include "telas.h"
+#include "validacoes.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace relatorios {
+
+namespace {
+
+void negrito(QWidget *w, bool sim)
+{
+    QFont f = w->font();
+    f.setBold(sim);
+    w->setFont(f);
+}
+
+QString zerosAEsquerda(const QString &t, int n) { return t.size() >= n ? t : QString(n - t.size(), QLatin1Char('0')) + t; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- diálogo
+
+DialogoRelatorio::DialogoRelatorio(const saida::Membro &membro, TelaRelatorio *tela, QWidget *parent)
+    : saida::TDialogoImpressao(membro, parent), m_tela(tela)
+{
+    definirTelaOrigem(tela);
+}
+
+DialogoRelatorio::~DialogoRelatorio() = default;
+
+void DialogoRelatorio::mostrar()
+{
+    LimparDialogo();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
+void DialogoRelatorio::Btn_ImprimirClick()
+{
+    saida::TDialogoImpressao::Btn_ImprimirClick();
+    // O do fechamento por período volta ao começo e fecha depois de imprimir.
+    if (membro().classe == QLatin1String("TTarvelisco0041_1") && tipoEscolhido() != saida::TipoImpressao::Nenhum &&
+        isVisible()) {
+        LimparDialogo();
+        close();
+    }
+}
+
+void DialogoRelatorio::prepararContexto(saida::Contexto &ctx) { m_tela->prepararContexto(ctx); }
+void DialogoRelatorio::fecharDados() { m_tela->fecharDados(); }
+
+// ---------------------------------------------------------------- tela
+
+TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent) : Tela(def.classe, def.titulo, parent), m_def(def)
+{
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 6, 8, 8);
+    auto *topo = new QHBoxLayout;
+    ToolBar1 = new BarraFerramentas(this);
+    using B = BarraFerramentas;
+    for (B::Botao b : {B::Novo, B::Alterar, B::Gravar, B::Cancelar, B::Excluir, B::Consultar}) ToolBar1->ocultar(b);
+    Btn_Limpar = ToolBar1->botao(B::Limpar);
+    Btn_Imprimir = ToolBar1->botao(B::Imprimir);
+    Btn_Retornar = ToolBar1->botao(B::Retornar);
+    ToolBar1->habilitarSomente({B::Limpar, B::Imprimir, B::Retornar});
+    Lbdata = new QLabel(this);
+    Lbdata->setObjectName(QStringLiteral("Lbdata"));
+    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    negrito(Lbdata, true);
+    topo->addWidget(ToolBar1, 1);
+    topo->addWidget(Lbdata);
+    raiz->addLayout(topo);
+    m_grade = new QGridLayout;
+    raiz->addLayout(m_grade);
+    raiz->addStretch();
+
+    auto rotulo = [this](const char *nome, const QString &t) {
+        auto *l = new QLabel(t, this);
+        l->setObjectName(QLatin1String(nome));
+        return l;
+    };
+
+    if (def.pessoa != Pessoa::Nenhuma) {
+        const bool cliente = def.pessoa == Pessoa::Cliente;
+        Label3 = rotulo("Label3", cliente ? QStringLiteral("Cliente :") : QStringLiteral("Motoboy :"));
+        Edcodigo = new QLineEdit(this);
+        Edcodigo->setObjectName(cliente ? QStringLiteral("Edcodcli") : QStringLiteral("Edcodmot"));
+        campos::MaiusculasForcadas(Edcodigo, 6);
+        Edcodigo->setFixedWidth(Edcodigo->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+        Ednome = new QLineEdit(this);
+        Ednome->setObjectName(cliente ? QStringLiteral("Edcliente") : QStringLiteral("Edmotoboy"));
+        campos::MaiusculasForcadas(Ednome);
+        Ednome->setEnabled(false);
+        negrito(Ednome, true);
+        Ednome->setMinimumWidth(320);
+        Btn_Cons = new QPushButton(QStringLiteral("C&onsultar"), this);
+        Btn_Cons->setObjectName(cliente ? QStringLiteral("Btn_ConsCli") : QStringLiteral("Btn_ConsMot"));
+        Btn_Cons->setToolTip(QStringLiteral("Consultar dados"));
+        Btn_Cons->setFocusPolicy(Qt::NoFocus);
+        adicionarLinha({Label3, Edcodigo, Ednome, Btn_Cons});
+        campos::aoSair(Edcodigo, [this] { sairCodigo(); });
+        connect(Btn_Cons, &QPushButton::clicked, this, [this] {
+            const QString dlg = m_def.pessoa == Pessoa::Cliente ? QStringLiteral("TTarvelisco0011_1")
+                                                                 : QStringLiteral("TTarvelisco0012_1");
+            pesquisa::AbrirPesquisa(dlg, m_def.chavePesquisa);
+        });
+    }
+
+    auto data = [this](const char *nome) {
+        auto *e = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
+        e->setObjectName(QLatin1String(nome));
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        campos::ValidarData(e);
+        return e;
+    };
+    Label1 = rotulo("Label1", QStringLiteral("De :"));
+    Eddata1 = data("Eddata1");
+    Label2 = rotulo("Label2", QStringLiteral("Até :"));
+    Eddata2 = data("Eddata2");
+    adicionarLinha({Label1, Eddata1, Label2, Eddata2});
+
+    if (def.pagamento) {
+        GroupBox1 = new QGroupBox(QStringLiteral("Forma de Pagamento :"), this);
+        GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+        auto *h = new QHBoxLayout(GroupBox1);
+        Rbavista = new QRadioButton(QStringLiteral("À Vista"), GroupBox1);
+        Rbavista->setObjectName(QStringLiteral("Rbavista"));
+        Rboutros = new QRadioButton(QStringLiteral("Outros"), GroupBox1);
+        Rboutros->setObjectName(QStringLiteral("Rboutros"));
+        h->addWidget(Rbavista);
+        h->addWidget(Rboutros);
+        h->addStretch();
+        adicionarLinha({GroupBox1});
+    }
+    if (!def.ordens.isEmpty()) {
+        Label6 = rotulo("Label6", QStringLiteral("Ordenar por :"));
+        Ed_Ord = new QComboBox(this);
+        Ed_Ord->setObjectName(QStringLiteral("Ed_Ord"));
+        Ed_Ord->addItems(def.ordens);
+        Ed_Ord->setCurrentIndex(-1);
+        Ed_Ord->setMinimumWidth(200);
+        adicionarLinha({Label6, Ed_Ord});
+    }
+
+    connect(Btn_Imprimir, &QPushButton::clicked, this, &TelaRelatorio::Btn_ImprimirClick);
+    connect(Btn_Limpar, &QPushButton::clicked, this, &TelaRelatorio::Btn_LimparClick);
+    connect(Btn_Retornar, &QPushButton::clicked, this, &TelaRelatorio::Btn_RetornarClick);
+
+    m_dialogo = new DialogoRelatorio(def.dialogo, this, this);
+    if (def.pessoa != Pessoa::Nenhuma) registrarRotaPesquisa();
+}
+
+TelaRelatorio::~TelaRelatorio() = default;
+
+void TelaRelatorio::registrarRotaPesquisa()
+{
+    const QString dlg =
+        m_def.pessoa == Pessoa::Cliente ? QStringLiteral("TTarvelisco0011_1") : QStringLiteral("TTarvelisco0012_1");
+    pesquisa::registrarRota(
+        dlg, m_def.chavePesquisa, this,
+        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) { return aceitarPessoa(c); }, Eddata1);
+}
+
+void TelaRelatorio::adicionarLinha(const QList<QWidget *> &controles)
+{
+    auto *h = new QHBoxLayout;
+    for (QWidget *w : controles) h->addWidget(w);
+    h->addStretch();
+    m_grade->addLayout(h, m_linhaGrade++, 0);
+}
+
+void TelaRelatorio::ativar()
+{
+    Lbdata->setText(relogio::hojeTexto());
+    Eddata1->setText(relogio::hojeTexto());
+    Eddata2->setText(relogio::hojeTexto());
+    campos::EnterComoTabNaTela(this);
+    if (QWidget *w = primeiroCampo()) w->setFocus();
+}
+
+QWidget *TelaRelatorio::primeiroCampo() const
+{
+    return Edcodigo ? static_cast<QWidget *>(Edcodigo) : static_cast<QWidget *>(Eddata1);
+}
+
+// ---- cliente ou motoboy
+
+bool TelaRelatorio::aceitarPessoa(const dados::Cursor &c)
+{
+    const QString recusa = recusarPessoa(c);
+    if (!recusa.isEmpty()) {
+        msg::duvida(recusa);
+        return false;
+    }
+    const bool cliente = m_def.pessoa == Pessoa::Cliente;
+    Edcodigo->setText(c.texto(cliente ? QStringLiteral("CODCLI") : QStringLiteral("COD")));
+    Ednome->setText(c.texto(cliente ? QStringLiteral("RAZAOSOCIAL") : QStringLiteral("NOME")));
+    return true;
+}
+
+void TelaRelatorio::sairCodigo()
+{
+    if (Edcodigo->text().isEmpty()) return;
+    const bool cliente = m_def.pessoa == Pessoa::Cliente;
+    const QString cod = zerosAEsquerda(Edcodigo->text(), 6);
+    Edcodigo->setText(cod);
+    dados::Cursor c(banco(), cliente ? QStringLiteral("tbclientes") : QStringLiteral("tbmotociclista"));
+    c.abrir();
+    c.localizarProximo({cod});
+    QString recusa;
+    if (!c.temRegistro() || c.texto(cliente ? QStringLiteral("CODCLI") : QStringLiteral("COD")) != cod)
+        recusa = QStringLiteral("Código do cliente inexistente.");
+    else if (c.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
+        recusa = cliente ? QStringLiteral("Situação do Cliente BLOQUEADO.") : QStringLiteral("Situação do Motoboy BLOQUEADO.");
+    else
+        recusa = recusarPessoa(c);
+    if (!recusa.isEmpty()) {
+        msg::duvida(recusa);
+        Edcodigo->clear();
+        Ednome->clear();
+        campos::DevolverFoco(Edcodigo);
+        return;
+    }
+    aceitarPessoa(c);
+}
+
+// ---- leitura dos controles
+
+bool TelaRelatorio::periodoValido() const
+{
+    return campos::TextoParaData(Eddata1->text()).isValid() && campos::TextoParaData(Eddata2->text()).isValid();
+}
+
+QString TelaRelatorio::de() const { return Eddata1->text(); }
+QString TelaRelatorio::ate() const { return Eddata2->text(); }
+QString TelaRelatorio::codigo() const { return Edcodigo ? Edcodigo->text() : QString(); }
+QString TelaRelatorio::nome() const { return Ednome ? Ednome->text() : QString(); }
+bool TelaRelatorio::pagamentoEscolhido() const { return Rbavista && (Rbavista->isChecked() || Rboutros->isChecked()); }
+QString TelaRelatorio::pagamento() const
+{
+    return Rbavista && Rbavista->isChecked() ? QStringLiteral("À VISTA") : QStringLiteral("FATURADO");
+}
+QString TelaRelatorio::ordemEscolhida() const { return Ed_Ord ? Ed_Ord->currentText() : QString(); }
+dados::BancoDados &TelaRelatorio::banco() const { return TDataModule1::instancia()->banco(); }
+
+void TelaRelatorio::desmarcar(const QList<QRadioButton *> &botoes)
+{
+    for (QRadioButton *b : botoes) {
+        if (!b) continue;
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+// ---- fluxo
+
+void TelaRelatorio::LimparTela()
+{
+    Eddata1->setText(relogio::hojeTexto());
+    Eddata2->setText(relogio::hojeTexto());
+    if (Edcodigo) {
+        Edcodigo->clear();
+        Ednome->clear();
+    }
+    desmarcar({Rbavista, Rboutros});
+    if (QWidget *w = primeiroCampo()) w->setFocus();
+}
+
+void TelaRelatorio::Btn_LimparClick()
+{
+    fecharDados();
+    LimparTela();
+}
+
+void TelaRelatorio::Btn_RetornarClick()
+{
+    fecharDados();
+    LimparTela();
+    close();
+}
+
+void TelaRelatorio::Btn_ImprimirClick()
+{
+    // O campo com o foco ainda não saiu: a conferência dele roda antes e,
+    // se recusar, o relatório não segue.
+    QWidget *foco = QApplication::focusWidget();
+    if (Edcodigo && foco == Edcodigo && !Edcodigo->text().isEmpty()) {
+        sairCodigo();
+        if (Edcodigo->text().isEmpty()) return;
+    }
+    for (CampoMascara *d : {Eddata1, Eddata2})
+        if (foco == d && !d->vazio() && !campos::ValidarDataAgora(d)) return;
+    fecharDados();
+    const QString falta = conferir();
+    if (!falta.isEmpty()) {
+        msg::aviso(falta);
+        LimparTela();
+        return;
+    }
+    bool comLinhas = false;
+    try {
+        m_campos.clear();
+        m_campos.insert(QStringLiteral("Eddata1"), de());
+        m_campos.insert(QStringLiteral("Eddata2"), ate());
+        m_campos.insert(QStringLiteral("CODIGO"), codigo());
+        m_campos.insert(QStringLiteral("NOME"), nome());
+        comLinhas = preparar();
+    } catch (const dados::ErroDados &e) {
+        fecharDados();
+        msg::erro(e.mensagem());
+        LimparTela();
+        return;
+    }
+    LimparTela();
+    if (!comLinhas) {
+        fecharDados();
+        msg::aviso(QStringLiteral("Intervalos inexistentes."));
+        return;
+    }
+    m_dialogo->mostrar();
+}
+
+dados::Consulta &TelaRelatorio::novaConsulta(const QString &tabela, dados::BancoDados *outroBanco)
+{
+    m_consultas.push_back(std::make_unique<dados::Consulta>(outroBanco ? *outroBanco : banco(), tabela));
+    dados::Consulta &c = *m_consultas.back();
+    if (!m_linhas) m_linhas = std::make_unique<saida::LinhasConsulta>(c);
+    return c;
+}
+
+void TelaRelatorio::definirLinhas(std::unique_ptr<saida::Linhas> linhas) { m_linhas = std::move(linhas); }
+
+void TelaRelatorio::prepararContexto(saida::Contexto &ctx)
+{
+    ctx.campos = m_campos;
+    ctx.linhas = m_linhas.get();
+}
+
+void TelaRelatorio::fecharDados()
+{
+    m_linhas.reset();
+    m_consultas.clear();
+    if (m_aoFechar) {
+        auto f = std::move(m_aoFechar);
+        m_aoFechar = nullptr;
+        f();
+    }
+}
+
+QString LinhasCalculadas::texto(const QString &campo) const
+{
+    const auto it = m_calculos.constFind(campo);
+    if (it != m_calculos.cend()) return it.value()(*this);
+    return saida::LinhasConsulta::texto(campo);
+}
+
+}  // namespace relatorios

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "contexto.h"
+#include "dialogoimpressao.h"
+#include "tela.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class BarraFerramentas;
+class CampoMascara;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dados {
+class BancoDados;
+class Consulta;
+class Cursor;
+}  // namespace dados
+
+namespace relatorios {
+
+// Quem o relatório pede além do período.
+enum class Pessoa { Nenhuma, Cliente, Motoboy };
+
+// O que distingue uma tela de relatório; o resto vem da peça comum.
+struct Definicao {
+    Definicao(const QString &c, const QString &t, const saida::Membro &d, Pessoa p = Pessoa::Nenhuma,
+              const QString &chave = QString(), bool pag = false, const QStringList &o = QStringList())
+        : classe(c), titulo(t), dialogo(d), pessoa(p), chavePesquisa(chave), pagamento(pag), ordens(o)
+    {
+    }
+    QString classe;             // "TTarvelisco0041_0"
+    QString titulo;             // legenda da janela
+    saida::Membro dialogo;      // o "_1" e a chave do relatório
+    Pessoa pessoa;
+    QString chavePesquisa;      // chave de quem chama a pesquisa ("fechamento_motoboy")
+    bool pagamento;             // "Forma de Pagamento :" com "À Vista" e "Outros"
+    QStringList ordens;         // itens de "Ordenar por :"; vazio = sem a lista
+};
+
+class TelaRelatorio;
+
+// "Tipos de Impressão" de uma tela de relatório: o motor lê o que a tela
+// deixou preparado ao abrir o diálogo.
+class DialogoRelatorio : public saida::TDialogoImpressao {
+    Q_OBJECT
+public:
+    DialogoRelatorio(const saida::Membro &membro, TelaRelatorio *tela, QWidget *parent = nullptr);
+    ~DialogoRelatorio() override;
+    // Limpa e mostra, modal para a aplicação, sobre a tela de relatório.
+    void mostrar();
+
+public slots:
+    void Btn_ImprimirClick() override;
+
+protected:
+    void prepararContexto(saida::Contexto &ctx) override;
+    void fecharDados() override;
+
+private:
+    TelaRelatorio *m_tela;
+};
+
+// Tela de relatório: período conferido na saída de cada data e de novo ao
+// imprimir, cliente ou motoboy com busca e pesquisa, opções, a consulta
+// montada com parâmetros ligados e o diálogo de impressão. Cada tela só
+// declara a Definicao e os ganchos conferir() e preparar().
+class TelaRelatorio : public Tela {
+    Q_OBJECT
+public:
+    TelaRelatorio(const Definicao &def, QWidget *parent = nullptr);
+    ~TelaRelatorio() override;
+
+    const Definicao &definicao() const { return m_def; }
+    DialogoRelatorio *dialogo() const { return m_dialogo; }
+
+    BarraFerramentas *ToolBar1 = nullptr;
+    QPushButton *Btn_Limpar = nullptr;
+    QPushButton *Btn_Imprimir = nullptr;
+    QPushButton *Btn_Retornar = nullptr;
+    QLabel *Lbdata = nullptr;
+    QLabel *Label1 = nullptr;
+    CampoMascara *Eddata1 = nullptr;
+    QLabel *Label2 = nullptr;
+    CampoMascara *Eddata2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *Edcodigo = nullptr;   // Edcodcli ou Edcodmot
+    QLineEdit *Ednome = nullptr;     // Edcliente ou Edmotoboy
+    QPushButton *Btn_Cons = nullptr; // Btn_ConsCli ou Btn_ConsMot
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *Rbavista = nullptr;
+    QRadioButton *Rboutros = nullptr;
+    QLabel *Label6 = nullptr;
+    QComboBox *Ed_Ord = nullptr;
+
+    void Btn_ImprimirClick();
+    void Btn_LimparClick();
+    void Btn_RetornarClick();
+    // Estado de partida: datas de hoje, código e nome vazios, opções
+    // desmarcadas, foco no primeiro campo.
+    virtual void LimparTela();
+
+    // Dados preparados pelo último "&Imprimir", lidos pelo diálogo.
+    void prepararContexto(saida::Contexto &ctx);
+    void fecharDados();
+
+protected:
+    void ativar() override;
+
+    // Mensagem quando falta o que o relatório pede (vazia: pode seguir). A
+    // peça já conferiu as datas: periodoValido() diz se as duas existem.
+    virtual QString conferir() = 0;
+    // Monta a consulta e as contas; false quando não há linhas (a peça avisa
+    // "Intervalos inexistentes."). Erros de dados sobem como dados::ErroDados.
+    virtual bool preparar() = 0;
+    // Recusa própria de uma pessoa achada (vazia aceita): salário fixo.
+    virtual QString recusarPessoa(const dados::Cursor &) { return QString(); }
+
+    // Peças para as telas.
+    void adicionarLinha(const QList<QWidget *> &controles);
+    bool periodoValido() const;
+    QString de() const;
+    QString ate() const;
+    QString codigo() const;
+    QString nome() const;
+    bool pagamentoEscolhido() const;
+    QString pagamento() const;  // "À VISTA" ou "FATURADO"
+    QString ordemEscolhida() const;
+    dados::BancoDados &banco() const;
+    // Consulta nova sobre a tabela, guardada até o relatório terminar; a
+    // primeira é a das linhas do relatório, salvo definirLinhas.
+    dados::Consulta &novaConsulta(const QString &tabela, dados::BancoDados *outroBanco = nullptr);
+    void definirLinhas(std::unique_ptr<saida::Linhas> linhas);
+    // Campos da tela (Eddata1, código, nome) mais os dados pelo relatório.
+    QHash<QString, QString> &campos() { return m_campos; }
+    // Ao fechar os dados do relatório (tabelas próprias da tela).
+    void aoFechar(std::function<void()> f) { m_aoFechar = std::move(f); }
+    void desmarcar(const QList<QRadioButton *> &botoes);
+    void registrarRotaPesquisa();
+
+private:
+    void sairCodigo();
+    bool aceitarPessoa(const dados::Cursor &c);
+    QWidget *primeiroCampo() const;
+
+    Definicao m_def;
+    QGridLayout *m_grade = nullptr;
+    int m_linhaGrade = 0;
+    DialogoRelatorio *m_dialogo = nullptr;
+    std::vector<std::unique_ptr<dados::Consulta>> m_consultas;
+    std::unique_ptr<saida::Linhas> m_linhas;
+    QHash<QString, QString> m_campos;
+    std::function<void()> m_aoFechar;
+};
+
+// Linhas de uma consulta com campos calculados a partir da linha corrente.
+class LinhasCalculadas : public saida::LinhasConsulta {
+public:
+    using Calculo = std::function<QString(const saida::Linhas &)>;
+    LinhasCalculadas(dados::Consulta &c, QHash<QString, Calculo> calculos)
+        : saida::LinhasConsulta(c), m_calculos(std::move(calculos))
+    {
+    }
+    QString texto(const QString &campo) const override;
+
+private:
+    QHash<QString, Calculo> m_calculos;
+};
+
+}  // namespace relatorios

@@ -1,0 +1,61 @@
+// Cada relatório lê só o período pedido, pelo índice: o plano do SQLite
+// não pode varrer a tabela de ordens ou de despesas inteira.
+#include "bancodados.h"
+#include "bancotemporario.h"
+#include "consulta.h"
+#include "consultas.h"
+#include "esquema.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plano sem "SCAN" da tabela: toda leitura é "SEARCH ... USING INDEX".
+void esperarBusca(dados::Consulta &q, const QString &tabela)
+{
+    SCOPED_TRACE(tabela.toStdString());
+    const QStringList p = q.plano();
+    ASSERT_FALSE(p.isEmpty());
+    bool busca = false;
+    for (const QString &passo : p) {
+        EXPECT_FALSE(passo.startsWith(QLatin1String("SCAN"))) << passo.toStdString();
+        if (passo.startsWith(QLatin1String("SEARCH")) && passo.contains(QLatin1String("INDEX"))) busca = true;
+    }
+    EXPECT_TRUE(busca) << p.join(QLatin1String(" / ")).toStdString();
+}
+
+}  // namespace
+
+class PlanosDosRelatorios : public BancoTemporario {};
+
+TEST_F(PlanosDosRelatorios, LeemSoOPeriodoPeloIndice)
+{
+    dados::BancoDados &b = *banco;
+    using namespace relatorios::consultas;
+    const QString de = QStringLiteral("01/01/2008"), ate = QStringLiteral("31/01/2008");
+    const QString pagamentos[] = {QStringLiteral("À VISTA"), QStringLiteral("FATURADO")};
+    for (bool porNumero : {false, true}) {
+        SCOPED_TRACE(porNumero);
+        for (const QString &pag : pagamentos) {
+            dados::Consulta periodo(b, QStringLiteral("tbordem"));
+            caixa(periodo, QString(), pag, de, ate, porNumero);
+            esperarBusca(periodo, QStringLiteral("tbordem"));
+            dados::Consulta cliente(b, QStringLiteral("tbordem"));
+            caixa(cliente, QStringLiteral("000001"), pag, de, ate, porNumero);
+            esperarBusca(cliente, QStringLiteral("tbordem"));
+        }
+        dados::Consulta mot(b, QStringLiteral("tbordem"));
+        ordensMotoboy(mot, QStringLiteral("000001"), de, ate, porNumero);
+        esperarBusca(mot, QStringLiteral("tbordem"));
+        dados::Consulta desp(b, QStringLiteral("tbentrdesp"));
+        despesasMotoboy(desp, QStringLiteral("000001"), de, ate, porNumero);
+        esperarBusca(desp, QStringLiteral("tbentrdesp"));
+    }
+    for (const QString &pag : {QString(), QStringLiteral("À VISTA")}) {
+        for (const QString &ordem : {QString(), QStringLiteral("CodCli"), QStringLiteral("Motoboy")}) {
+            dados::Consulta q(b, QStringLiteral("tbordem"));
+            ordensPeriodo(q, pag, de, ate, ordem);
+            esperarBusca(q, QStringLiteral("tbordem"));
+        }
+    }
+}
