@@ -244,15 +244,6 @@ void TTarvelisco0021_0::montar()
 
 void TTarvelisco0021_0::ligar()
 {
-    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_NovoClick);
-    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_AlterarClick);
-    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_GravarClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_CancelClick);
-    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ExcluirClick);
-    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ConsultarClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_LimparClick);
-    connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ImprimirClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_RetornarClick);
 
     // Enter no código vazio abre a pesquisa; na observação depende da impressora.
     ligarCodigo(Edcodcli, Btn_ConsCli,

@@ -30,15 +30,6 @@ TTarvelisco0022_0::TTarvelisco0022_0(QWidget *parent)
     : TelaOperacao(QStringLiteral("TTarvelisco0022_0"), QStringLiteral("Emissão de Recibo  dos Clientes"), parent)
 {
     montar();
-    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_NovoClick);
-    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_AlterarClick);
-    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_GravarClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_CancelClick);
-    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_ExcluirClick);
-    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_ConsultarClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_LimparClick);
-    connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_ImprimirClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_RetornarClick);
 
     ligarCodigo(Edcodcli, Btn_ConsCli,
                 {QStringLiteral("tbclientes"), QStringLiteral("CODCLI"), QStringLiteral("TTarvelisco0011_1"), kChave,

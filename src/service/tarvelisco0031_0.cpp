@@ -34,14 +34,6 @@ TTarvelisco0031_0::TTarvelisco0031_0(QWidget *parent)
     : TelaOperacao(QStringLiteral("TTarvelisco0031_0"), QStringLiteral("Entrada das Despesas do Motoboy"), parent)
 {
     montar();
-    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_NovoClick);
-    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_AlterarClick);
-    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_GravarClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_CancelClick);
-    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ExcluirClick);
-    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ConsultarClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_LimparClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_RetornarClick);
     connect(Btn_IncDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_IncDespClick);
     connect(Btn_AltDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_AltDespClick);
     connect(Btn_ExcDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ExcDespClick);

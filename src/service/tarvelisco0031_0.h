@@ -27,14 +27,14 @@ public:
     QTableWidget *DBGrid1 = nullptr;
     QLineEdit *Edtotentr = nullptr;
 
-    void Btn_NovoClick();
-    void Btn_AlterarClick();
-    void Btn_GravarClick();
-    void Btn_CancelClick();
-    void Btn_ExcluirClick();
-    void Btn_ConsultarClick();
-    void Btn_LimparClick();
-    void Btn_RetornarClick();
+    void Btn_NovoClick() override;
+    void Btn_AlterarClick() override;
+    void Btn_GravarClick() override;
+    void Btn_CancelClick() override;
+    void Btn_ExcluirClick() override;
+    void Btn_ConsultarClick() override;
+    void Btn_LimparClick() override;
+    void Btn_RetornarClick() override;
 
     void Btn_IncDespClick();
     void Btn_AltDespClick();
