@@ -403,13 +403,9 @@ servico::EntradaOrdem TTarvelisco0021_0::entrada() const
     e.valorServico = m_valorServico;
     e.valorMotoristaDigitado = Rbvalmot->isChecked();
     e.valorMotorista = Edvalmot->text();
-    if (!Edcodmot->text().isEmpty()) {
-        dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
-        m.abrir();
-        if (m.localizarChave({Edcodmot->text()})) {
-            e.motoristaEncontrado = true;
-            e.valorHoraMotorista = m.texto(QStringLiteral("VALOR"));
-        }
+    if (auto m = operacao::registroExato(QStringLiteral("tbmotociclista"), Edcodmot->text())) {
+        e.motoristaEncontrado = true;
+        e.valorHoraMotorista = m->texto(QStringLiteral("VALOR"));
     }
     return e;
 }
@@ -569,11 +565,9 @@ void TTarvelisco0021_0::sairNumero()
     if (Edcomanda->text().isEmpty()) return;
     const QString numero = completarZeros(Edcomanda->text(), 10);
     Edcomanda->setText(numero);
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
-    o.abrir();
-    if (o.localizarChave({numero})) {
+    if (auto o = ordem::ler(numero)) {
         msg::duvida(QStringLiteral("Número da ordem de serviço já existente."));
-        mostrarOrdem(o);
+        mostrarOrdem(*o);
         return;
     }
     limparTela();
@@ -593,10 +587,8 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edcliente->setText(t("CLIENTE"));
     {
         // Endereço e telefones vêm do cadastro atual do cliente.
-        dados::Cursor c(banco(), QStringLiteral("tbclientes"));
-        c.abrir();
-        if (!t("CODCLI").isEmpty() && c.localizarChave({t("CODCLI")})) {
-            auto tc = [&](const char *campo) { return c.texto(QLatin1String(campo)); };
+        if (auto c = operacao::registroExato(QStringLiteral("tbclientes"), t("CODCLI"))) {
+            auto tc = [&](const char *campo) { return c->texto(QLatin1String(campo)); };
             Edend->setText(tc("ENDERECO1"));
             Edbairro->setText(tc("BAIRRO1"));
             Edcid->setText(tc("CIDADE1"));
@@ -626,9 +618,8 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edvalmot->setText(moeda(t("VALMOT")));
     if (t("PACOTE2") != QLatin1String("True")) {
         Rbvalmot->setChecked(false);
-        dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
-        m.abrir();
-        if (!t("CODMOT").isEmpty() && m.localizarChave({t("CODMOT")})) Edvalmot->setText(moeda(m.texto(QStringLiteral("VALOR"))));
+        if (auto m = operacao::registroExato(QStringLiteral("tbmotociclista"), t("CODMOT")))
+            Edvalmot->setText(moeda(m->texto(QStringLiteral("VALOR"))));
     } else {
         Rbvalmot->setChecked(true);
     }
@@ -747,20 +738,14 @@ void TTarvelisco0021_0::Btn_ConsultarClick()
 
 void TTarvelisco0021_0::Btn_AlterarClick()
 {
-    if (Edcomanda->text().trimmed().isEmpty()) {
-        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
-        return;
-    }
+    if (!exigirSelecao(Edcomanda, QStringLiteral("Selecione o registro que será alterado."))) return;
     // Só a ordem de número exatamente igual: a mais próxima seria outra.
     liberarTrava();
-    auto o = std::make_unique<dados::Cursor>(banco(), QStringLiteral("tbordem"));
-    o->abrir();
-    if (!o->localizarChave({Edcomanda->text().trimmed()})) {
-        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
-        return;
-    }
-    if (!o->editar()) {
-        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+    ordem::Gravacao motivo;
+    auto o = ordem::travar(Edcomanda->text().trimmed(), &motivo);
+    if (!o) {
+        msg::aviso(motivo == ordem::Gravacao::Travado ? QStringLiteral("Este registro está sendo alterado por outro usuário.")
+                                                      : QStringLiteral("Ordem de serviço inexistente."));
         return;
     }
     m_trava = std::move(o);
@@ -773,10 +758,7 @@ void TTarvelisco0021_0::Btn_AlterarClick()
 
 void TTarvelisco0021_0::Btn_ExcluirClick()
 {
-    if (Edcomanda->text().trimmed().isEmpty()) {
-        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
-        return;
-    }
+    if (!exigirSelecao(Edcomanda, QStringLiteral("Selecione o registro que será excluído"))) return;
     OperacaoPendente = QStringLiteral("Excluir");
     if (auto *s = telas::buscar<TTarvelisco0021_3>(QStringLiteral("TTarvelisco0021_3"))) {
         s->exibir();

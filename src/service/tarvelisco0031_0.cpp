@@ -183,6 +183,12 @@ void TTarvelisco0031_0::montar()
 
 // ---------------------------------------------------------------- estados
 
+void TTarvelisco0031_0::ativar()
+{
+    TelaOperacao::ativar();
+    if (!Edentrada->text().trimmed().isEmpty()) recarregarLinhas();
+}
+
 void TTarvelisco0031_0::consulta()
 {
     modoConsulta({B::Novo, B::Alterar, B::Excluir, B::Consultar, B::Limpar, B::Retornar});

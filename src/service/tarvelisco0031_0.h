@@ -44,6 +44,11 @@ public:
     // A linha escolhida na grade (CONT vazio: nenhuma).
     const QString &linhaSelecionada() const { return m_cont; }
 
+protected:
+    // Mostrada de novo: as linhas da entrada são relidas (outro usuário pode
+    // ter mudado a tabela).
+    void ativar() override;
+
 private:
     void montar();
     void limparTela();
