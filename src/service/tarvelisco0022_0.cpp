@@ -189,7 +189,8 @@ void TTarvelisco0022_0::Btn_AlterarClick()
     // Só o recibo de número exatamente igual: o mais próximo seria outro.
     auto r = operacao::registroExato(kTabela, Edrecibo->text().trimmed());
     if (!r) {
-        msg::aviso(QStringLiteral("Recibo inexistente."));
+        // O número da tela é o próximo, ainda não gravado: nada selecionado.
+        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
         return;
     }
     if (!r->editar()) {
@@ -263,14 +264,14 @@ void TTarvelisco0022_0::Btn_LimparClick() { Btn_CancelClick(); }
 
 void TTarvelisco0022_0::Btn_ExcluirClick()
 {
-    if (!exigirSelecao(Edrecibo, QStringLiteral("Selecione o registro que será excluído"))) return;
-    if (!msg::confirmar(QStringLiteral("Deseja excluir este recibo?"))) return;
-    // Só o recibo de número igual ao da tela; o próximo número não existe.
+    // Só o recibo de número igual ao da tela; o próximo número, ainda não
+    // gravado, não seleciona nada.
     auto r = operacao::registroExato(kTabela, Edrecibo->text().trimmed());
     if (!r) {
-        msg::aviso(QStringLiteral("Recibo inexistente."));
+        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
         return;
     }
+    if (!msg::confirmar(QStringLiteral("Deseja excluir este recibo?"))) return;
     try {
         r->excluir();
     } catch (const dados::ErroDados &e) {

@@ -266,7 +266,9 @@ void TTarvelisco0031_0::selecionarLinha(int linha)
 
 bool TTarvelisco0031_0::conferirLinha()
 {
-    if (vazio(Edcodmot) || vazio(Edmotoboy) || vazio(Edcoddesp) || vazio(Eddespesa) || vazio(Edvalor)) {
+    // Sem número (Limpar no meio da edição) a linha não teria entrada.
+    if (vazio(Edentrada) || vazio(Edcodmot) || vazio(Edmotoboy) || vazio(Edcoddesp) || vazio(Eddespesa) ||
+        vazio(Edvalor)) {
         msg::aviso(QStringLiteral("Existem campos do pedido em branco!"));
         Edcoddesp->setFocus();
         return false;
