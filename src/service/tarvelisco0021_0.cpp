@@ -659,7 +659,8 @@ void TTarvelisco0021_0::Btn_GravarClick()
         msg::aviso(QStringLiteral("Informe o número da ordem de serviço."));
         return;
     }
-    Edcomanda->setText(completarZeros(Edcomanda->text().trimmed(), 10));
+    // Na alteração o número é o da ordem carregada: a chave não muda.
+    Edcomanda->setText(m_carregado.isEmpty() ? completarZeros(Edcomanda->text().trimmed(), 10) : m_carregado);
     const servico::ResultadoGravacao g = servico::PrepararGravacao(entrada());
     if (!g.erro.isEmpty()) {
         msg::erro(g.erro);

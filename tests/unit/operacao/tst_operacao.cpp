@@ -175,6 +175,28 @@ TEST_F(Operacao, OrdemNovoComNumeroExistenteNaoMudaNada)
               QStringLiteral("MARIA"));
 }
 
+// A alteração regrava a ordem carregada, com o número dela, mesmo que outro
+// número tenha sido digitado na tela.
+TEST_F(Operacao, OrdemAlteradaMantemONumeroCarregado)
+{
+    TTarvelisco0021_0 tela;
+    tela.Btn_NovoClick();
+    tela.Btn_GravarClick();  // 0000000001
+    tela.Btn_NovoClick();
+    tela.Edsolicit->setText(QStringLiteral("MARIA"));
+    tela.Btn_GravarClick();  // 0000000002
+    tela.senhaCertaAlterar();
+    tela.Edcomanda->setText(QStringLiteral("0000000001"));
+    tela.Edsolicit->setText(QStringLiteral("JOSE"));
+    tela.Btn_GravarClick();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("tbordem")), 2);
+    EXPECT_EQ(campo(QStringLiteral("tbordem"), QStringLiteral("0000000001"), QStringLiteral("SOLICITANTE")), QString());
+    EXPECT_EQ(campo(QStringLiteral("tbordem"), QStringLiteral("0000000002"), QStringLiteral("SOLICITANTE")),
+              QStringLiteral("JOSE"));
+    EXPECT_EQ(tela.Edcomanda->text(), QStringLiteral("0000000002"));
+}
+
 class Despesas : public Operacao {
 protected:
     void SetUp() override
