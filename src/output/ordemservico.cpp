@@ -135,10 +135,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via)
     else
         r.linha(QStringLiteral("<blockquote>") + x(v("TEXTO")) + QStringLiteral("</blockquote>"));
     r.linha(QStringLiteral("<div align=\"right\">") + via + QStringLiteral("</div><br>"));
-    r.separador();
-    r.separador();
-    r.linha(QStringLiteral("TarveliscoNT - ") + x(creditoFabricante()) + QStringLiteral("<br>"));
-    r.linha(QStringLiteral("<hr size=3></hr>"));
+    r.credito();
 }
 
 // ---- gráfico ----

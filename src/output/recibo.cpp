@@ -74,10 +74,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v)
     for (int i = 0; i < 3; ++i) r.separador();
     r.linha(QStringLiteral("<hr Width=40% Align=Right Noshade>"));
     r.linha(QStringLiteral("<div align=\"right\">ASSINATURA E CARIMBO DO CLIENTE</div><br>"));
-    r.separador();
-    r.separador();
-    r.linha(QStringLiteral("TarveliscoNT - ") + x(creditoFabricante()) + QStringLiteral("<br>"));
-    r.linha(QStringLiteral("<hr size=3></hr>"));
+    r.credito();
 }
 
 // ---- gráfico ----
