@@ -74,6 +74,26 @@ qreal cabecalhoComum(grafico::Banda &b, const Contexto &ctx)
     return 76;
 }
 
+void blocoEmpresaDocumento(grafico::Banda &b, const Contexto &ctx, const QRectF &logoMm, qreal xMm, qreal yMm)
+{
+    using grafico::mm;
+    const QString logo = QDir(ctx.pastaDados).filePath(QStringLiteral("logo.bmp"));
+    if (!ctx.pastaDados.isEmpty() && QFileInfo::exists(logo)) {
+        const QImage img(logo);
+        if (!img.isNull())
+            b.imagem(QRectF(mm(logoMm.x()), mm(logoMm.y()), mm(logoMm.width()), mm(logoMm.height())), img);
+    }
+    const Empresa &e = ctx.empresa;
+    const bool tem = !e.razaoSocial.isEmpty();
+    const QStringList linhas{
+        e.nomeFan, e.endereco1, e.bairro1 + QStringLiteral(" - ") + e.cidade1 + QStringLiteral(" - ") + e.uf1,
+        e.cep1 + QStringLiteral(" - Telefone : (") + e.ddd1 + QStringLiteral(") - ") + e.telefone1_1 +
+            QStringLiteral(" / ") + e.telefone1_2,
+        QStringLiteral("Site : ") + e.site + QStringLiteral(" - e-mail : ") + e.email};
+    for (int i = 0; i < linhas.size(); ++i)
+        b.rotulo(mm(xMm), mm(yMm + 4.2 * i), tem ? linhas[i] : QString(), grafico::arial(9, true, true));
+}
+
 }  // namespace saida
 
 namespace ImpDeskJet {

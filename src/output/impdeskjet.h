@@ -24,6 +24,11 @@ int gerarPdf(const grafico::Relatorio &r, Linhas *linhas, const QString &arquivo
 // dados, quando existe) e as cinco linhas da empresa. Devolve a altura usada.
 qreal cabecalhoComum(grafico::Banda &b, const Contexto &ctx);
 
+// O mesmo bloco nos documentos (ordem de serviço, recibo), em milímetros:
+// o logotipo no retângulo dado e as cinco linhas da empresa a partir de
+// (x, y), 4,2 mm uma da outra, vazias quando não há empresa cadastrada.
+void blocoEmpresaDocumento(grafico::Banda &b, const Contexto &ctx, const QRectF &logoMm, qreal xMm, qreal yMm);
+
 }  // namespace saida
 
 // Motor gráfico: monta o leiaute da chave e mostra a prévia.

@@ -86,12 +86,17 @@ void RelatorioHtml::total(const QString &rotulo, const QString &valor)
 
 void RelatorioHtml::separador() { linha(QStringLiteral(" <br>")); }
 
-void RelatorioHtml::fim(bool fechoNumaLinha)
+void RelatorioHtml::credito()
 {
     linha(QStringLiteral(" <br>"));
     linha(QStringLiteral(" <br>"));
     linha(QStringLiteral("TarveliscoNT - ") + escaparHtml(m_credito) + QStringLiteral("<br>"));
     linha(QStringLiteral("<hr size=3></hr>"));
+}
+
+void RelatorioHtml::fim(bool fechoNumaLinha)
+{
+    credito();
     if (fechoNumaLinha) {
         linha(QStringLiteral("</body></html>"));
     } else {

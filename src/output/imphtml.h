@@ -33,6 +33,9 @@ public:
     void fecharTabela();
     void total(const QString &rotulo, const QString &valor);
     void separador();  // " <br>" entre totais
+    // Duas linhas em branco, a linha de crédito e a régua (fim de cada via
+    // dos documentos).
+    void credito();
     // Crédito e fecho; o fechamento do caixa por período fecha body e html na mesma linha.
     void fim(bool fechoNumaLinha = false);
 

@@ -135,10 +135,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via)
     else
         r.linha(QStringLiteral("<blockquote>") + x(v("TEXTO")) + QStringLiteral("</blockquote>"));
     r.linha(QStringLiteral("<div align=\"right\">") + via + QStringLiteral("</div><br>"));
-    r.separador();
-    r.separador();
-    r.linha(QStringLiteral("TarveliscoNT - ") + x(creditoFabricante()) + QStringLiteral("<br>"));
-    r.linha(QStringLiteral("<hr size=3></hr>"));
+    r.credito();
 }
 
 // ---- gráfico ----
@@ -174,21 +171,7 @@ void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool duasVias,
     };
     auto rot9 = [&](qreal x, qreal y, const QString &t) -> grafico::Elemento & { return rot(x, y, t, f9); };
 
-    // Empresa e logotipo.
-    const QString logo = QDir(ctx.pastaDados).filePath(QStringLiteral("logo.bmp"));
-    if (!ctx.pastaDados.isEmpty() && QFileInfo::exists(logo)) {
-        const QImage img(logo);
-        if (!img.isNull()) b.imagem(QRectF(0, mm(y0 + 2.6), mm(34), mm(17)), img);
-    }
-    const Empresa &e = ctx.empresa;
-    const bool tem = !e.razaoSocial.isEmpty();
-    const grafico::Fonte fe = arial(9, true, true);
-    const QStringList linhasEmpresa{
-        e.nomeFan, e.endereco1, e.bairro1 + QStringLiteral(" - ") + e.cidade1 + QStringLiteral(" - ") + e.uf1,
-        e.cep1 + QStringLiteral(" - Telefone : (") + e.ddd1 + QStringLiteral(") - ") + e.telefone1_1 +
-            QStringLiteral(" / ") + e.telefone1_2,
-        QStringLiteral("Site : ") + e.site + QStringLiteral(" - e-mail : ") + e.email};
-    for (int i = 0; i < linhasEmpresa.size(); ++i) rot(35, 0.5 + 4.2 * i, tem ? linhasEmpresa[i] : QString(), fe);
+    blocoEmpresaDocumento(b, ctx, QRectF(0, y0 + 2.6, 34, 17), 35, y0 + 0.5);
 
     if (v.marcado("Ed_Bar"))
         b.imagem(QRectF(mm(166), mm(y0 + 21.7), mm(26.5), mm(7.4)), imagemCodigoBarras(v("Edcomanda")));

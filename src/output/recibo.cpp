@@ -3,6 +3,7 @@
 #include "recibo.h"
 
 #include "formatacao.h"
+#include "impdeskjet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,10 +74,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v)
     for (int i = 0; i < 3; ++i) r.separador();
     r.linha(QStringLiteral("<hr Width=40% Align=Right Noshade>"));
     r.linha(QStringLiteral("<div align=\"right\">ASSINATURA E CARIMBO DO CLIENTE</div><br>"));
-    r.separador();
-    r.separador();
-    r.linha(QStringLiteral("TarveliscoNT - ") + x(creditoFabricante()) + QStringLiteral("<br>"));
-    r.linha(QStringLiteral("<hr size=3></hr>"));
+    r.credito();
 }
 
 // ---- gráfico ----
@@ -101,20 +99,7 @@ void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool segunda)
         e.alinhamento = Qt::AlignRight;
     };
 
-    const QString logo = QDir(ctx.pastaDados).filePath(QStringLiteral("logo.bmp"));
-    if (!ctx.pastaDados.isEmpty() && QFileInfo::exists(logo)) {
-        const QImage img(logo);
-        if (!img.isNull()) b.imagem(QRectF(0, mm(y0 + 6.3), mm(38.4), mm(17.2)), img);
-    }
-    const Empresa &e = ctx.empresa;
-    const bool tem = !e.razaoSocial.isEmpty();
-    const grafico::Fonte fe = arial(9, true, true);
-    const QStringList linhasEmpresa{
-        e.nomeFan, e.endereco1, e.bairro1 + QStringLiteral(" - ") + e.cidade1 + QStringLiteral(" - ") + e.uf1,
-        e.cep1 + QStringLiteral(" - Telefone : (") + e.ddd1 + QStringLiteral(") - ") + e.telefone1_1 +
-            QStringLiteral(" / ") + e.telefone1_2,
-        QStringLiteral("Site : ") + e.site + QStringLiteral(" - e-mail : ") + e.email};
-    for (int i = 0; i < linhasEmpresa.size(); ++i) rot(40.5, 4.2 + 4.2 * i, tem ? linhasEmpresa[i] : QString(), fe);
+    blocoEmpresaDocumento(b, ctx, QRectF(0, y0 + 6.3, 38.4, 17.2), 40.5, y0 + 4.2);
 
     rot(75.1, 27.0, QStringLiteral("R E C I B O"), arial(20, true));
     b.linha(0, mm(y0 + 36.0), mm(kLarguraVia));

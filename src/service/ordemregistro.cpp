@@ -33,6 +33,23 @@ void escrever(dados::Cursor &o, const Campos &campos)
 
 QString proximoNumero(QString *erro) { return operacao::proximoNumero(kTabela, QStringLiteral("COMANDA"), erro); }
 
+std::unique_ptr<dados::Cursor> ler(const QString &numero) { return operacao::registroExato(kTabela, numero); }
+
+std::unique_ptr<dados::Cursor> travar(const QString &numero, Gravacao *motivo)
+{
+    auto o = ler(numero);
+    if (!o) {
+        *motivo = Gravacao::Inexistente;
+        return nullptr;
+    }
+    if (!o->editar()) {
+        *motivo = Gravacao::Travado;
+        return nullptr;
+    }
+    *motivo = Gravacao::Ok;
+    return o;
+}
+
 Gravacao incluir(const Campos &campos)
 {
     if (operacao::registroExato(kTabela, numeroDe(campos))) return Gravacao::JaExiste;
@@ -45,16 +62,15 @@ Gravacao incluir(const Campos &campos)
 
 Gravacao alterar(const QString &numero, const Campos &campos)
 {
-    auto o = operacao::registroExato(kTabela, numero);
-    if (!o) return Gravacao::Inexistente;
-    if (!o->editar()) return Gravacao::Travado;
-    escrever(*o, campos);
-    return Gravacao::Ok;
+    Gravacao motivo;
+    auto o = travar(numero, &motivo);
+    if (o) escrever(*o, campos);
+    return motivo;
 }
 
 bool excluir(const QString &numero)
 {
-    auto o = operacao::registroExato(kTabela, numero);
+    auto o = ler(numero);
     if (!o) return false;
     o->excluir();
     return true;

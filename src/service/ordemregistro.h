@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <QVector>
 #include <utility>
 
@@ -19,6 +20,12 @@ enum class Gravacao { Ok, JaExiste, Inexistente, Travado };
 
 // O maior COMANDA numérico mais um, com dez algarismos ("" sem número livre).
 QString proximoNumero(QString *erro = nullptr);
+
+// A ordem de número exatamente igual; nullptr quando não existe.
+std::unique_ptr<dados::Cursor> ler(const QString &numero);
+// A mesma ordem já em edição (com a trava do registro); nullptr e o motivo
+// (Inexistente, Travado) em *motivo quando não dá.
+std::unique_ptr<dados::Cursor> travar(const QString &numero, Gravacao *motivo);
 
 // Inclui a ordem de campos[COMANDA]; um número que já existe não muda nada.
 // Texto que a tabela recusa lança dados::ErroDados (nada gravado).

@@ -244,15 +244,6 @@ void TTarvelisco0021_0::montar()
 
 void TTarvelisco0021_0::ligar()
 {
-    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_NovoClick);
-    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_AlterarClick);
-    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_GravarClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_CancelClick);
-    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ExcluirClick);
-    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ConsultarClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_LimparClick);
-    connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_ImprimirClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0021_0::Btn_RetornarClick);
 
     // Enter no código vazio abre a pesquisa; na observação depende da impressora.
     ligarCodigo(Edcodcli, Btn_ConsCli,
@@ -412,13 +403,9 @@ servico::EntradaOrdem TTarvelisco0021_0::entrada() const
     e.valorServico = m_valorServico;
     e.valorMotoristaDigitado = Rbvalmot->isChecked();
     e.valorMotorista = Edvalmot->text();
-    if (!Edcodmot->text().isEmpty()) {
-        dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
-        m.abrir();
-        if (m.localizarChave({Edcodmot->text()})) {
-            e.motoristaEncontrado = true;
-            e.valorHoraMotorista = m.texto(QStringLiteral("VALOR"));
-        }
+    if (auto m = operacao::registroExato(QStringLiteral("tbmotociclista"), Edcodmot->text())) {
+        e.motoristaEncontrado = true;
+        e.valorHoraMotorista = m->texto(QStringLiteral("VALOR"));
     }
     return e;
 }
@@ -578,11 +565,9 @@ void TTarvelisco0021_0::sairNumero()
     if (Edcomanda->text().isEmpty()) return;
     const QString numero = completarZeros(Edcomanda->text(), 10);
     Edcomanda->setText(numero);
-    dados::Cursor o(banco(), QStringLiteral("tbordem"));
-    o.abrir();
-    if (o.localizarChave({numero})) {
+    if (auto o = ordem::ler(numero)) {
         msg::duvida(QStringLiteral("Número da ordem de serviço já existente."));
-        mostrarOrdem(o);
+        mostrarOrdem(*o);
         return;
     }
     limparTela();
@@ -602,10 +587,8 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edcliente->setText(t("CLIENTE"));
     {
         // Endereço e telefones vêm do cadastro atual do cliente.
-        dados::Cursor c(banco(), QStringLiteral("tbclientes"));
-        c.abrir();
-        if (!t("CODCLI").isEmpty() && c.localizarChave({t("CODCLI")})) {
-            auto tc = [&](const char *campo) { return c.texto(QLatin1String(campo)); };
+        if (auto c = operacao::registroExato(QStringLiteral("tbclientes"), t("CODCLI"))) {
+            auto tc = [&](const char *campo) { return c->texto(QLatin1String(campo)); };
             Edend->setText(tc("ENDERECO1"));
             Edbairro->setText(tc("BAIRRO1"));
             Edcid->setText(tc("CIDADE1"));
@@ -635,9 +618,8 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edvalmot->setText(moeda(t("VALMOT")));
     if (t("PACOTE2") != QLatin1String("True")) {
         Rbvalmot->setChecked(false);
-        dados::Cursor m(banco(), QStringLiteral("tbmotociclista"));
-        m.abrir();
-        if (!t("CODMOT").isEmpty() && m.localizarChave({t("CODMOT")})) Edvalmot->setText(moeda(m.texto(QStringLiteral("VALOR"))));
+        if (auto m = operacao::registroExato(QStringLiteral("tbmotociclista"), t("CODMOT")))
+            Edvalmot->setText(moeda(m->texto(QStringLiteral("VALOR"))));
     } else {
         Rbvalmot->setChecked(true);
     }
@@ -677,7 +659,8 @@ void TTarvelisco0021_0::Btn_GravarClick()
         msg::aviso(QStringLiteral("Informe o número da ordem de serviço."));
         return;
     }
-    Edcomanda->setText(completarZeros(Edcomanda->text().trimmed(), 10));
+    // Na alteração o número é o da ordem carregada: a chave não muda.
+    Edcomanda->setText(m_carregado.isEmpty() ? completarZeros(Edcomanda->text().trimmed(), 10) : m_carregado);
     const servico::ResultadoGravacao g = servico::PrepararGravacao(entrada());
     if (!g.erro.isEmpty()) {
         msg::erro(g.erro);
@@ -756,20 +739,14 @@ void TTarvelisco0021_0::Btn_ConsultarClick()
 
 void TTarvelisco0021_0::Btn_AlterarClick()
 {
-    if (Edcomanda->text().trimmed().isEmpty()) {
-        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
-        return;
-    }
+    if (!exigirSelecao(Edcomanda, QStringLiteral("Selecione o registro que será alterado."))) return;
     // Só a ordem de número exatamente igual: a mais próxima seria outra.
     liberarTrava();
-    auto o = std::make_unique<dados::Cursor>(banco(), QStringLiteral("tbordem"));
-    o->abrir();
-    if (!o->localizarChave({Edcomanda->text().trimmed()})) {
-        msg::aviso(QStringLiteral("Ordem de serviço inexistente."));
-        return;
-    }
-    if (!o->editar()) {
-        msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
+    ordem::Gravacao motivo;
+    auto o = ordem::travar(Edcomanda->text().trimmed(), &motivo);
+    if (!o) {
+        msg::aviso(motivo == ordem::Gravacao::Travado ? QStringLiteral("Este registro está sendo alterado por outro usuário.")
+                                                      : QStringLiteral("Ordem de serviço inexistente."));
         return;
     }
     m_trava = std::move(o);
@@ -782,10 +759,7 @@ void TTarvelisco0021_0::Btn_AlterarClick()
 
 void TTarvelisco0021_0::Btn_ExcluirClick()
 {
-    if (Edcomanda->text().trimmed().isEmpty()) {
-        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
-        return;
-    }
+    if (!exigirSelecao(Edcomanda, QStringLiteral("Selecione o registro que será excluído"))) return;
     OperacaoPendente = QStringLiteral("Excluir");
     if (auto *s = telas::buscar<TTarvelisco0021_3>(QStringLiteral("TTarvelisco0021_3"))) {
         s->exibir();

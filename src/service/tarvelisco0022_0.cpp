@@ -30,15 +30,6 @@ TTarvelisco0022_0::TTarvelisco0022_0(QWidget *parent)
     : TelaOperacao(QStringLiteral("TTarvelisco0022_0"), QStringLiteral("Emissão de Recibo  dos Clientes"), parent)
 {
     montar();
-    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_NovoClick);
-    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_AlterarClick);
-    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_GravarClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_CancelClick);
-    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_ExcluirClick);
-    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_ConsultarClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_LimparClick);
-    connect(Btn_Imprimir, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_ImprimirClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0022_0::Btn_RetornarClick);
 
     ligarCodigo(Edcodcli, Btn_ConsCli,
                 {QStringLiteral("tbclientes"), QStringLiteral("CODCLI"), QStringLiteral("TTarvelisco0011_1"), kChave,
@@ -198,7 +189,8 @@ void TTarvelisco0022_0::Btn_AlterarClick()
     // Só o recibo de número exatamente igual: o mais próximo seria outro.
     auto r = operacao::registroExato(kTabela, Edrecibo->text().trimmed());
     if (!r) {
-        msg::aviso(QStringLiteral("Recibo inexistente."));
+        // O número da tela é o próximo, ainda não gravado: nada selecionado.
+        msg::aviso(QStringLiteral("Selecione o registro que será alterado."));
         return;
     }
     if (!r->editar()) {
@@ -272,14 +264,14 @@ void TTarvelisco0022_0::Btn_LimparClick() { Btn_CancelClick(); }
 
 void TTarvelisco0022_0::Btn_ExcluirClick()
 {
-    if (!exigirSelecao(Edrecibo, QStringLiteral("Selecione o registro que será excluído"))) return;
-    if (!msg::confirmar(QStringLiteral("Deseja excluir este recibo?"))) return;
-    // Só o recibo de número igual ao da tela; o próximo número não existe.
+    // Só o recibo de número igual ao da tela; o próximo número, ainda não
+    // gravado, não seleciona nada.
     auto r = operacao::registroExato(kTabela, Edrecibo->text().trimmed());
     if (!r) {
-        msg::aviso(QStringLiteral("Recibo inexistente."));
+        msg::aviso(QStringLiteral("Selecione o registro que será excluído"));
         return;
     }
+    if (!msg::confirmar(QStringLiteral("Deseja excluir este recibo?"))) return;
     try {
         r->excluir();
     } catch (const dados::ErroDados &e) {

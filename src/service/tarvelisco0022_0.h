@@ -21,15 +21,15 @@ public:
     QLineEdit *Edref = nullptr, *Edlocal = nullptr;
     CampoMascara *Eddata = nullptr;
 
-    void Btn_NovoClick();
-    void Btn_AlterarClick();
-    void Btn_GravarClick();
-    void Btn_CancelClick();
-    void Btn_ExcluirClick();
-    void Btn_ConsultarClick();
-    void Btn_LimparClick();
-    void Btn_ImprimirClick();
-    void Btn_RetornarClick();
+    void Btn_NovoClick() override;
+    void Btn_AlterarClick() override;
+    void Btn_GravarClick() override;
+    void Btn_CancelClick() override;
+    void Btn_ExcluirClick() override;
+    void Btn_ConsultarClick() override;
+    void Btn_LimparClick() override;
+    void Btn_ImprimirClick() override;
+    void Btn_RetornarClick() override;
 
     // Recibo gravado mostrado na tela (vazio num recibo novo).
     const QString &reciboCarregado() const { return m_carregado; }

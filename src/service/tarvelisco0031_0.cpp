@@ -34,14 +34,6 @@ TTarvelisco0031_0::TTarvelisco0031_0(QWidget *parent)
     : TelaOperacao(QStringLiteral("TTarvelisco0031_0"), QStringLiteral("Entrada das Despesas do Motoboy"), parent)
 {
     montar();
-    connect(Btn_Novo, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_NovoClick);
-    connect(Btn_Alterar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_AlterarClick);
-    connect(Btn_Gravar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_GravarClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_CancelClick);
-    connect(Btn_Excluir, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ExcluirClick);
-    connect(Btn_Consultar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ConsultarClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_LimparClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_RetornarClick);
     connect(Btn_IncDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_IncDespClick);
     connect(Btn_AltDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_AltDespClick);
     connect(Btn_ExcDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ExcDespClick);
@@ -191,6 +183,12 @@ void TTarvelisco0031_0::montar()
 
 // ---------------------------------------------------------------- estados
 
+void TTarvelisco0031_0::ativar()
+{
+    TelaOperacao::ativar();
+    if (!Edentrada->text().trimmed().isEmpty()) recarregarLinhas();
+}
+
 void TTarvelisco0031_0::consulta()
 {
     modoConsulta({B::Novo, B::Alterar, B::Excluir, B::Consultar, B::Limpar, B::Retornar});
@@ -268,7 +266,9 @@ void TTarvelisco0031_0::selecionarLinha(int linha)
 
 bool TTarvelisco0031_0::conferirLinha()
 {
-    if (vazio(Edcodmot) || vazio(Edmotoboy) || vazio(Edcoddesp) || vazio(Eddespesa) || vazio(Edvalor)) {
+    // Sem número (Limpar no meio da edição) a linha não teria entrada.
+    if (vazio(Edentrada) || vazio(Edcodmot) || vazio(Edmotoboy) || vazio(Edcoddesp) || vazio(Eddespesa) ||
+        vazio(Edvalor)) {
         msg::aviso(QStringLiteral("Existem campos do pedido em branco!"));
         Edcoddesp->setFocus();
         return false;

@@ -27,14 +27,14 @@ public:
     QTableWidget *DBGrid1 = nullptr;
     QLineEdit *Edtotentr = nullptr;
 
-    void Btn_NovoClick();
-    void Btn_AlterarClick();
-    void Btn_GravarClick();
-    void Btn_CancelClick();
-    void Btn_ExcluirClick();
-    void Btn_ConsultarClick();
-    void Btn_LimparClick();
-    void Btn_RetornarClick();
+    void Btn_NovoClick() override;
+    void Btn_AlterarClick() override;
+    void Btn_GravarClick() override;
+    void Btn_CancelClick() override;
+    void Btn_ExcluirClick() override;
+    void Btn_ConsultarClick() override;
+    void Btn_LimparClick() override;
+    void Btn_RetornarClick() override;
 
     void Btn_IncDespClick();
     void Btn_AltDespClick();
@@ -43,6 +43,11 @@ public:
 
     // A linha escolhida na grade (CONT vazio: nenhuma).
     const QString &linhaSelecionada() const { return m_cont; }
+
+protected:
+    // Mostrada de novo: as linhas da entrada são relidas (outro usuário pode
+    // ter mudado a tabela).
+    void ativar() override;
 
 private:
     void montar();

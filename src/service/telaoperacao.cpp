@@ -136,6 +136,14 @@ TelaOperacao::TelaOperacao(const QString &classe, const QString &titulo, QWidget
     Btn_Limpar = ToolBar1->botao(BarraFerramentas::Limpar);
     Btn_Imprimir = ToolBar1->botao(BarraFerramentas::Imprimir);
     Btn_Retornar = ToolBar1->botao(BarraFerramentas::Retornar);
+    const std::pair<QPushButton *, void (TelaOperacao::*)()> passos[] = {
+        {Btn_Novo, &TelaOperacao::Btn_NovoClick},         {Btn_Alterar, &TelaOperacao::Btn_AlterarClick},
+        {Btn_Gravar, &TelaOperacao::Btn_GravarClick},     {Btn_Cancel, &TelaOperacao::Btn_CancelClick},
+        {Btn_Excluir, &TelaOperacao::Btn_ExcluirClick},   {Btn_Consultar, &TelaOperacao::Btn_ConsultarClick},
+        {Btn_Limpar, &TelaOperacao::Btn_LimparClick},     {Btn_Imprimir, &TelaOperacao::Btn_ImprimirClick},
+        {Btn_Retornar, &TelaOperacao::Btn_RetornarClick},
+    };
+    for (const auto &p : passos) connect(p.first, &QPushButton::clicked, this, [this, f = p.second] { (this->*f)(); });
     // Dicas comuns às telas de operação.
     ToolBar1->definirDica(BarraFerramentas::Novo, QStringLiteral("Incluir novos dados"));
     ToolBar1->definirDica(BarraFerramentas::Cancelar, QStringLiteral("Cancelar a operação"));

@@ -72,6 +72,17 @@ public:
                 *Btn_Retornar = nullptr;
     QLabel *Lbdata = nullptr;
 
+    // Os nove botões da barra, ligados aqui; cada tela faz os que usa.
+    virtual void Btn_NovoClick() {}
+    virtual void Btn_AlterarClick() {}
+    virtual void Btn_GravarClick() {}
+    virtual void Btn_CancelClick() {}
+    virtual void Btn_ExcluirClick() {}
+    virtual void Btn_ConsultarClick() {}
+    virtual void Btn_LimparClick() {}
+    virtual void Btn_ImprimirClick() {}
+    virtual void Btn_RetornarClick() {}
+
     // Campo desabilitado fica em negrito; habilitado, em tipo normal.
     static void habilitar(QWidget *w, bool sim);
     bool emEdicao() const { return m_editando; }

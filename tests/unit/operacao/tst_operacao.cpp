@@ -2,6 +2,9 @@
 // e ordem sobre ela: numeração, "&Novo" que só inclui, linhas de despesa e o
 // valor por extenso que quebra de linha no documento gráfico.
 #include "campomascara.h"
+#include "canal.h"
+#include "imphtml.h"
+#include "tarvelisco0022_4.h"
 #include "cursor.h"
 #include "datamodule.h"
 #include "grafico.h"
@@ -12,6 +15,7 @@
 #include "tarvelisco0031_0.h"
 #include "telaoperacao.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -171,6 +175,28 @@ TEST_F(Operacao, OrdemNovoComNumeroExistenteNaoMudaNada)
               QStringLiteral("MARIA"));
 }
 
+// A alteração regrava a ordem carregada, com o número dela, mesmo que outro
+// número tenha sido digitado na tela.
+TEST_F(Operacao, OrdemAlteradaMantemONumeroCarregado)
+{
+    TTarvelisco0021_0 tela;
+    tela.Btn_NovoClick();
+    tela.Btn_GravarClick();  // 0000000001
+    tela.Btn_NovoClick();
+    tela.Edsolicit->setText(QStringLiteral("MARIA"));
+    tela.Btn_GravarClick();  // 0000000002
+    tela.senhaCertaAlterar();
+    tela.Edcomanda->setText(QStringLiteral("0000000001"));
+    tela.Edsolicit->setText(QStringLiteral("JOSE"));
+    tela.Btn_GravarClick();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("tbordem")), 2);
+    EXPECT_EQ(campo(QStringLiteral("tbordem"), QStringLiteral("0000000001"), QStringLiteral("SOLICITANTE")), QString());
+    EXPECT_EQ(campo(QStringLiteral("tbordem"), QStringLiteral("0000000002"), QStringLiteral("SOLICITANTE")),
+              QStringLiteral("JOSE"));
+    EXPECT_EQ(tela.Edcomanda->text(), QStringLiteral("0000000002"));
+}
+
 class Despesas : public Operacao {
 protected:
     void SetUp() override
@@ -245,6 +271,50 @@ TEST_F(Despesas, TotalEhSempreASomaDasLinhasGravadas)
     EXPECT_EQ(contar(QStringLiteral("tbentrdesp")), 1);
     EXPECT_EQ(campo(QStringLiteral("tbentrdesp"), QStringLiteral("1"), QStringLiteral("NUMDESP")),
               QStringLiteral("0000000001"));
+}
+
+// O documento leva o endereço do cliente de código igual ao do recibo; o
+// cliente "mais próximo" é outro e não aparece.
+TEST_F(Operacao, DocumentoDoReciboUsaSoOClienteDeCodigoIgual)
+{
+    incluir(QStringLiteral("tbclientes"), {{"CODCLI", "000008"}, {"RAZAOSOCIAL", "OUTRO"}, {"ENDERECO1", "RUA X"},
+                                           {"TELEFONE1_1", "1111-2222"}, {"SITUACAO", "ATIVO"}});
+    TTarvelisco0022_0 tela;
+    tela.Edcodcli->setText(QStringLiteral("000007"));
+    auto c = TTarvelisco0022_4::camposDocumento(tela, true);
+    EXPECT_EQ(c.value(QStringLiteral("ENDERECO1")), QString());
+    EXPECT_EQ(c.value(QStringLiteral("TELEFONE1_1")), QString());
+    EXPECT_EQ(c.value(QStringLiteral("Ed2")), QStringLiteral("True"));
+    tela.Edcodcli->setText(QStringLiteral("000008"));
+    c = TTarvelisco0022_4::camposDocumento(tela, false);
+    EXPECT_EQ(c.value(QStringLiteral("ENDERECO1")), QStringLiteral("RUA X"));
+    EXPECT_EQ(c.value(QStringLiteral("Ed2")), QStringLiteral("False"));
+}
+
+// Endereço, bairro, cidade, telefone e CNPJ vazios saem como espaços
+// "&nbsp" (sem ponto e vírgula) na página do recibo; uma via, um título.
+TEST_F(Operacao, HtmlDoReciboComCamposVazios)
+{
+    saida::Contexto ctx;
+    ctx.campos = {{QStringLiteral("Edrecibo"), QStringLiteral("0000000003")}, {QStringLiteral("UF1"), QStringLiteral("SP")},
+                  {QStringLiteral("Ed2"), QStringLiteral("False")}};
+    const QString arq = pasta.filePath(QStringLiteral("r.html"));
+    auto canal = saida::CanalTexto::arquivo(arq);
+    saida::RelatorioHtml r(*canal, saida::Empresa{}, QString());
+    saida::rel::htmlRecibo(r, ctx);
+    canal->concluir();
+    QFile f(arq);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(f.readAll());
+    const QString nb = QStringLiteral("&nbsp");
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Endereço : ") +
+                              nb.repeated(40) + QStringLiteral(" - Bairro : ") + nb.repeated(10) +
+                              QStringLiteral(" - Cidade : ") + nb.repeated(10) + QStringLiteral(" - UF : SP <br>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Telefone : ") + nb.repeated(10) + QStringLiteral(" - C.N.P.J. / C.P.F. : ") +
+                              nb.repeated(10) + QStringLiteral(" - Inscri")));
+    EXPECT_EQ(html.count(QStringLiteral("<h1 align=\"center\">RECIBO</h1>")), 1);
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</body>\r\n</html>\r\n")));
 }
 
 TEST(DocumentoRecibo, ExtensoLongoQuebraSemPerderTexto)
