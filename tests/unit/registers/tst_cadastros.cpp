@@ -514,3 +514,30 @@ TEST_F(Cadastros, TextoGuardadoMaiorQueOLimiteCarregaInteiro)
     ASSERT_TRUE(pesquisa::rota(u("TTarvelisco0013_1"), u("despesa"))->copiar(c, dlg));
     EXPECT_EQ(t.Ed_Desp->text(), longa);
 }
+
+// O CNPJ de um cliente já cadastrado, digitado num "&Novo", carrega esse
+// cliente; a gravação então o altera (não é uma inclusão com código repetido).
+TEST_F(Cadastros, CnpjJaCadastradoNoNovoPassaAAlterarOCliente)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000007")}, {u("RAZAOSOCIAL"), u("EXISTENTE")},
+                              {u("CNPJ"), u("11.222.333/0001-81")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    ASSERT_EQ(t.Ed_Codcli->text(), u("000008"));
+    t.Rb_Cnpj->click();
+    t.Ed_Cnpj->setText(u("11222333000181"));
+    // Gravar com o foco no CNPJ: a saída carrega o cliente e a gravação para,
+    // para o usuário ver o que foi carregado.
+    QTest::mouseClick(t.ToolBar1->botao(B::Gravar), Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{u("Número do CNPJ ou CPF já cadastrado.")});
+    EXPECT_EQ(t.Ed_Codcli->text(), u("000007"));
+    EXPECT_TRUE(t.emEdicao());
+    EXPECT_EQ(t.operacao(), TelaCadastro::Operacao::Alteracao);
+    mensagens.clear();
+    t.Ed_Razsoc->setText(u("EXISTENTE ALTERADO"));
+    QTest::mouseClick(t.ToolBar1->botao(B::Gravar), Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+    EXPECT_EQ(contar(u("tbclientes")), 1);
+    EXPECT_EQ(campo(u("tbclientes"), u("Codcli"), u("000007"), u("RAZAOSOCIAL")), u("EXISTENTE ALTERADO"));
+}
