@@ -3,6 +3,8 @@
 // pode derrubar o programa; valores fora da regra voltam como erro.
 #include "calculoordem.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <vector>
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QStyle>
 
 CampoData::CampoData(QWidget *parent) : CampoMascara(QStringLiteral("!99/99/9999;1;_"), parent)
@@ -19,6 +20,9 @@ CampoData::CampoData(QWidget *parent) : CampoMascara(QStringLiteral("!99/99/9999
     m_calendario = new QCalendarWidget(this);
     m_calendario->setWindowFlags(Qt::Popup);
     m_calendario->setGridVisible(true);
+    m_calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Meses e dias da semana em português, qualquer que seja o sistema.
+    m_calendario->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     connect(m_calendario, &QCalendarWidget::clicked, this, [this](const QDate &d) {
         m_calendario->hide();
         setData(d);

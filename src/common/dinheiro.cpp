@@ -166,18 +166,19 @@ bool Ler(const QString &texto, double *valor, QString *erro)
     }
     const bool negativo = c[i] == QLatin1Char('-');
     if (negativo) ++i;
-    // Os algarismos a partir do primeiro diferente de zero: só eles pesam
-    // na precisão; zeros à esquerda não contam no limite.
-    std::string significativos;
-    int inteiros = 0, decimais = 0, algarismos = 0;
+    // Só os algarismos a partir do primeiro diferente de zero pesam na
+    // precisão; zeros à esquerda não contam no limite.
+    const int inicio = i;
+    std::int64_t mantissa = 0;
+    int significativos = 0, inteiros = 0, decimais = 0, algarismos = 0;
     bool virgula = false;
     for (; i < fim; ++i) {
         const ushort u = c[i].unicode();
         if (u >= '0' && u <= '9') {
             ++algarismos;
             if (virgula) ++decimais;
-            if (!significativos.empty() || u != '0') {
-                significativos.push_back(char(u));
+            if (significativos > 0 || u != '0') {
+                if (++significativos <= 15) mantissa = mantissa * 10 + (u - '0');
                 if (!virgula) ++inteiros;
             }
             if (inteiros > kMaxInteiros || decimais > kMaxDecimais) {
@@ -195,19 +196,19 @@ bool Ler(const QString &texto, double *valor, QString *erro)
         if (erro) *erro = mensagemInvalido(texto);
         return false;
     }
-    double v = 0.0;
-    if (!significativos.empty()) {
-        if (significativos.size() <= 15) {
-            // Inteiro e potência de dez exatos: uma divisão arredonda certo.
-            std::int64_t m = 0;
-            for (char d : significativos) m = m * 10 + (d - '0');
-            v = double(m) / kPot10d[decimais];
-        } else {
-            // Forma sem ponto decimal: a conversão C não depende da localidade.
-            significativos += 'e';
-            significativos += std::to_string(-decimais);
-            v = std::strtod(significativos.c_str(), nullptr);
-        }
+    double v;
+    if (significativos <= 15) {
+        // Inteiro e potência de dez exatos: uma divisão arredonda certo.
+        v = double(mantissa) / kPot10d[decimais];
+    } else {
+        // Mais de 15 algarismos: a conversão C, numa forma sem ponto decimal
+        // (não depende da localidade).
+        std::string digitos;
+        for (int k = inicio; k < fim; ++k)
+            if (c[k] != QLatin1Char(',')) digitos.push_back(char(c[k].unicode()));
+        digitos += 'e';
+        digitos += std::to_string(-decimais);
+        v = std::strtod(digitos.c_str(), nullptr);
     }
     *valor = negativo ? -v : v;
     return true;

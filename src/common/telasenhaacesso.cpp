@@ -14,25 +14,24 @@ namespace telapequena {
 Botoes botoes(QWidget *tela, const std::function<void()> &limpar, const std::function<void()> &confirmar,
               const std::function<void()> &retornar)
 {
-    // Só o "&Confirmar" conclui antes a saída do campo: "&Limpar" e
-    // "&Retornar" descartam o que foi digitado, e conferir a senha ali
-    // contaria uma tentativa errada que o usuário não fez.
+    // Os botões não concluem antes a saída da senha: a saída é a própria
+    // conferência do "&Confirmar" (rodaria duas vezes), e "&Limpar" e
+    // "&Retornar" descartam o digitado (contaria uma tentativa errada que o
+    // usuário não fez). As falhas de dados são pegas aqui.
     auto criar = [tela](const char *nome, const QString &texto, const QString &dica,
-                        const std::function<void()> &acao, bool concluirSaida) {
+                        const std::function<void()> &acao) {
         auto *b = new QPushButton(texto, tela);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(dica);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
-        if (concluirSaida) campos::AoClicar(b, tela, acao);
-        else QObject::connect(b, &QPushButton::clicked, tela, [acao] { msg::protegido(acao); });
+        QObject::connect(b, &QPushButton::clicked, tela, [acao] { msg::protegido(acao); });
         return b;
     };
     Botoes r;
-    r.limpar = criar("Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"), limpar, false);
-    r.confirmar =
-        criar("Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"), confirmar, true);
-    r.retornar = criar("Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"), retornar, false);
+    r.limpar = criar("Btn_Limpar", QStringLiteral("&Limpar"), QStringLiteral("Limpar campos"), limpar);
+    r.confirmar = criar("Btn_Confirmar", QStringLiteral("&Confirmar"), QStringLiteral("Confirmar senha"), confirmar);
+    r.retornar = criar("Btn_Retornar", QStringLiteral("&Retornar"), QStringLiteral("Retornar ao menu"), retornar);
     r.fila = new QHBoxLayout;
     r.fila->addWidget(r.limpar);
     r.fila->addWidget(r.confirmar);

@@ -26,7 +26,7 @@ TEST(Formatacao, DinheiroNoPadraoDuasCasas)
     const struct {
         const char *entrada, *saida;
     } casos[] = {
-        {"", "0,00"},         {"   ", "0,00"},         {"1234,5", "1234,50"}, {"1234.5", "1234,50"},
+        {"", "0,00"},         {"   ", "0,00"},         {"1234,5", "1234,50"},
         {"0,5", "0,50"},      {"25", "25,00"},        {"-3,456", "-3,46"},   {"2,675", "2,68"},
         {"-0,001", "0,00"},   {"1000000", "1000000,00"},
     };
@@ -35,7 +35,8 @@ TEST(Formatacao, DinheiroNoPadraoDuasCasas)
 
 TEST(Formatacao, ValorQueNaoENumeroParaORelatorio)
 {
-    for (const char *t : {"abc", "12,3x", "1,2,3"}) {
+    // A regra única do dinheiro: ponto e expoente também não são valor.
+    for (const char *t : {"abc", "12,3x", "1,2,3", "1234.5", "1e3"}) {
         try {
             lerValor(U(t));
             ADD_FAILURE() << t << " foi aceito";

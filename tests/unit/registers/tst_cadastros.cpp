@@ -180,17 +180,6 @@ TEST_F(Cadastros, ExcluirRegistroQueOutroJaExcluiuNaoApagaOVizinho)
     EXPECT_EQ(t.Ed_Codcli->text(), QString());
 }
 
-TEST_F(Cadastros, NovoComUltimoCodigoNaoNumericoAvisaEVoltaAConsulta)
-{
-    incluir(u("tbdespesa"), {{u("COD"), u("ABC")}, {u("DESPESA"), u("IMPORTADA")}});
-    TTarvelisco0013_0 t;
-    mostrar(&t);
-    clicar(t.ToolBar1->botao(B::Novo));
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].contains(u("\"ABC\""))) << mensagens[0].toStdString();
-    EXPECT_FALSE(t.emEdicao());
-    EXPECT_EQ(t.Ed_Cod->text(), QString());
-}
 
 // Enter anda pelos campos na ordem do formulário, pulando os desabilitados.
 TEST_F(Cadastros, EnterSegueAOrdemDoFormulario)
@@ -363,19 +352,34 @@ TEST_F(Cadastros, ImprimirMostraODialogoDaListagem)
     }
 }
 
-// Sem código de seis algarismos livre, o "&Novo" recusa: nunca um código
-// cortado que a gravação jogaria sobre outro cliente.
-TEST_F(Cadastros, NovoSemCodigoLivreRecusa)
+// Sem próximo código (último não numérico, ou "999999" sem código de seis
+// algarismos livre) o "&Novo" avisa e volta à consulta: nunca um código
+// inventado ou cortado que a gravação jogaria sobre outro registro.
+TEST_F(Cadastros, NovoSemProximoCodigoAvisaEVoltaAConsulta)
 {
+    incluir(u("tbdespesa"), {{u("COD"), u("ABC")}, {u("DESPESA"), u("IMPORTADA")}});
     incluir(u("tbclientes"), {{u("CODCLI"), u("100000")}, {u("RAZAOSOCIAL"), u("CEM MIL")}});
     incluir(u("tbclientes"), {{u("CODCLI"), u("999999")}, {u("RAZAOSOCIAL"), u("ULTIMO")}});
-    TTarvelisco0011_0 t;
-    mostrar(&t);
-    clicar(t.ToolBar1->botao(B::Novo));
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].contains(u("Não há mais códigos livres"))) << mensagens[0].toStdString();
-    EXPECT_FALSE(t.emEdicao());
-    EXPECT_EQ(t.Ed_Codcli->text(), QString());
+    TTarvelisco0013_0 despesas;
+    TTarvelisco0011_0 clientes;
+    const struct {
+        TelaCadastro *tela;
+        QLineEdit *codigo;
+        const char *trecho;
+    } casos[] = {
+        {&despesas, despesas.Ed_Cod, "\"ABC\""},
+        {&clientes, clientes.Ed_Codcli, "Não há mais códigos livres"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.trecho);
+        mensagens.clear();
+        mostrar(c.tela);
+        clicar(c.tela->ToolBar1->botao(B::Novo));
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].contains(u(c.trecho))) << mensagens[0].toStdString();
+        EXPECT_FALSE(c.tela->emEdicao());
+        EXPECT_EQ(c.codigo->text(), QString());
+    }
     EXPECT_EQ(campo(u("tbclientes"), u("Codcli"), u("100000"), u("RAZAOSOCIAL")), u("CEM MIL"));
     EXPECT_EQ(contar(u("tbclientes")), 2);
 }
@@ -509,4 +513,31 @@ TEST_F(Cadastros, TextoGuardadoMaiorQueOLimiteCarregaInteiro)
     TTarvelisco0013_1 dlg;
     ASSERT_TRUE(pesquisa::rota(u("TTarvelisco0013_1"), u("despesa"))->copiar(c, dlg));
     EXPECT_EQ(t.Ed_Desp->text(), longa);
+}
+
+// O CNPJ de um cliente já cadastrado, digitado num "&Novo", carrega esse
+// cliente; a gravação então o altera (não é uma inclusão com código repetido).
+TEST_F(Cadastros, CnpjJaCadastradoNoNovoPassaAAlterarOCliente)
+{
+    incluir(u("tbclientes"), {{u("CODCLI"), u("000007")}, {u("RAZAOSOCIAL"), u("EXISTENTE")},
+                              {u("CNPJ"), u("11.222.333/0001-81")}});
+    TTarvelisco0011_0 t;
+    mostrar(&t);
+    clicar(t.ToolBar1->botao(B::Novo));
+    ASSERT_EQ(t.Ed_Codcli->text(), u("000008"));
+    t.Rb_Cnpj->click();
+    t.Ed_Cnpj->setText(u("11222333000181"));
+    // Gravar com o foco no CNPJ: a saída carrega o cliente e a gravação para,
+    // para o usuário ver o que foi carregado.
+    QTest::mouseClick(t.ToolBar1->botao(B::Gravar), Qt::LeftButton);
+    EXPECT_EQ(mensagens, QStringList{u("Número do CNPJ ou CPF já cadastrado.")});
+    EXPECT_EQ(t.Ed_Codcli->text(), u("000007"));
+    EXPECT_TRUE(t.emEdicao());
+    EXPECT_EQ(t.operacao(), TelaCadastro::Operacao::Alteracao);
+    mensagens.clear();
+    t.Ed_Razsoc->setText(u("EXISTENTE ALTERADO"));
+    QTest::mouseClick(t.ToolBar1->botao(B::Gravar), Qt::LeftButton);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u("|")).toStdString();
+    EXPECT_EQ(contar(u("tbclientes")), 1);
+    EXPECT_EQ(campo(u("tbclientes"), u("Codcli"), u("000007"), u("RAZAOSOCIAL")), u("EXISTENTE ALTERADO"));
 }
