@@ -31,7 +31,6 @@ TTarvelisco0014_021::TTarvelisco0014_021(QWidget *parent)
 {
     Edmin = new CampoMascara(QStringLiteral("!99:99;1;_"), this);
     Edmin->setObjectName(QStringLiteral("Edmin"));
-    Edmin->setMaxLength(5);
     Edmin->setMaximumWidth(70);
     const telapequena::Botoes b = telapequena::botoes(
         this, [this] { Btn_LimparClick(); }, [this] { Btn_ConfirmarClick(); }, [this] { Btn_RetornarClick(); });

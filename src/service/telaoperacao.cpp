@@ -2,7 +2,9 @@
 
 #include "campos.h"
 #include "datamodule.h"
+#include "dinheiro.h"
 #include "mensagens.h"
+#include "numeracao.h"
 #include "pesquisa.h"
 #include "pesquisarotas.h"
 #include "relogio.h"
@@ -40,24 +42,15 @@ QString proximoNumero(const QString &tabela, const QString &campo, QString *erro
     // ordenam depois dos algarismos e não podem virar "0000000001".
     bool achou = c.ultimo();
     while (achou && !soAlgarismos(c.texto(campo).trimmed())) achou = c.anterior();
-    if (!achou) return QStringLiteral("0000000001");
-    const qulonglong ultimo = c.texto(campo).trimmed().toULongLong();
-    if (ultimo >= 9999999999ULL) {
-        if (erro) *erro = QStringLiteral("Não há mais números disponíveis para um novo documento.");
-        return {};
-    }
-    return QString::number(ultimo + 1).rightJustified(10, QLatin1Char('0'));
+    const numeracao::Proximo p =
+        numeracao::proximoNumero(achou ? c.texto(campo).trimmed() : QString(), numeracao::kDigitosDocumento);
+    if (!p.ok() && erro) *erro = p.erro;
+    return p.numero;
 }
 
-bool lerMoeda(const QString &texto, double *valor, QString *erro)
-{
-    QString e;
-    const bool ok = servico::LerValor(texto.trimmed(), valor, &e);
-    if (erro) *erro = e;
-    return ok;
-}
+bool lerMoeda(const QString &texto, double *valor, QString *erro) { return dinheiro::Ler(texto, valor, erro); }
 
-QString formatarMoeda(double valor) { return servico::FormatarMoeda(valor); }
+QString formatarMoeda(double valor) { return dinheiro::Formatar(valor); }
 
 QString moeda(const QString &texto)
 {
@@ -143,7 +136,8 @@ TelaOperacao::TelaOperacao(const QString &classe, const QString &titulo, QWidget
         {Btn_Limpar, &TelaOperacao::Btn_LimparClick},     {Btn_Imprimir, &TelaOperacao::Btn_ImprimirClick},
         {Btn_Retornar, &TelaOperacao::Btn_RetornarClick},
     };
-    for (const auto &p : passos) connect(p.first, &QPushButton::clicked, this, [this, f = p.second] { (this->*f)(); });
+    for (int b = 0; b < BarraFerramentas::Total; ++b)
+        ToolBar1->ligar(BarraFerramentas::Botao(b), this, [this, f = passos[b].second] { (this->*f)(); });
     // Dicas comuns às telas de operação.
     ToolBar1->definirDica(BarraFerramentas::Novo, QStringLiteral("Incluir novos dados"));
     ToolBar1->definirDica(BarraFerramentas::Cancelar, QStringLiteral("Cancelar a operação"));
