@@ -101,9 +101,10 @@ void TTarvelisco000_0::criarBarraEstado()
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
         l->setAlignment(paineis[i].alinhamento | Qt::AlignVCenter);
-        l->setMinimumWidth(paineis[i].largura);
-        if (i > 0) l->setFixedWidth(paineis[i].largura + 10);
-        barra->addWidget(l, i == 0 ? 1 : 0);
+        // Larguras fixas; o último painel fica com o resto da barra.
+        if (i < 4) l->setFixedWidth(paineis[i].largura);
+        else l->setMinimumWidth(paineis[i].largura);
+        barra->addWidget(l, i == 4 ? 1 : 0);
         m_painel[i] = l;
     }
     setStatusBar(barra);

@@ -14,7 +14,11 @@ public:
     explicit BarraFerramentas(QWidget *parent = nullptr);
 
     QPushButton *botao(Botao b) const { return m_botoes[b]; }
-    void definirDica(Botao b, const QString &dica) { m_botoes[b]->setToolTip(dica); }
+    void definirDica(Botao b, const QString &dica)
+    {
+        m_botoes[b]->setToolTip(dica);
+        m_botoes[b]->setStatusTip(dica);  // a barra de estado mostra a mesma dica
+    }
     void ocultar(Botao b) { m_botoes[b]->hide(); }
     // Habilita exatamente os botões dados.
     void habilitarSomente(std::initializer_list<Botao> botoes);
