@@ -348,9 +348,11 @@ void TTarvelisco000_0::Btn_OkClick()
     m_logado = true;
 
     m_usuario->setEnabled(false);
+    // O texto mostrado é o do editor da caixa: é nele que vai o negrito.
     QFont f = m_usuario->font();
     f.setBold(true);
     m_usuario->setFont(f);
+    if (QLineEdit *e = m_usuario->lineEdit()) e->setFont(f);
     m_senha->clear();
     m_senha->setEnabled(false);
     m_entrar->setEnabled(false);

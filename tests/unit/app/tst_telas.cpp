@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,26 @@ TEST_F(JanelaPrincipal, PesquisaDeDespesasCriadaNoInicio)
 {
     for (const char *d : {"TTarvelisco0011_1", "TTarvelisco0012_1", "TTarvelisco0013_1"})
         EXPECT_TRUE(telas::buscar(T(d))) << d;
+}
+
+}  // namespace
+
+namespace {
+
+// Depois do login a caixa do usuário fica desabilitada com o texto em negrito.
+TEST_F(JanelaPrincipal, UsuarioEmNegritoDepoisDoLogin)
+{
+    auto *principal = programa->principal();
+    auto *usuario = principal->findChild<QComboBox *>(T("DBLCBUsuario"));
+    auto *senha = principal->findChild<QLineEdit *>(T("Edsenha"));
+    ASSERT_TRUE(usuario && senha && usuario->lineEdit());
+    EXPECT_FALSE(usuario->lineEdit()->font().bold());
+    usuario->setCurrentText(T("TARVELISCO QUORVANE"));
+    senha->setText(T("TORQUE"));
+    principal->findChild<QPushButton *>(T("Btn_Ok"))->click();
+    EXPECT_FALSE(usuario->isEnabled());
+    EXPECT_TRUE(usuario->lineEdit()->font().bold());
+    EXPECT_EQ(usuario->lineEdit()->cursorPosition(), 0);
 }
 
 }  // namespace
