@@ -267,7 +267,14 @@ bool Executor::rodar(const Passo &p)
         if (!exigir(1)) return false;
         const QDate d = QDate::fromString(a[0], QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid()) return falha(QStringLiteral("data dd/mm/aaaa"), a[0]);
-        relogio::fixarHoje(d);
+        if (a.size() < 2) {
+            relogio::fixarHoje(d);
+            return true;
+        }
+        // Com a hora, o relógio fica parado nesse momento.
+        const QTime h = QTime::fromString(a[1], QStringLiteral("HH:mm:ss"));
+        if (!h.isValid()) return falha(QStringLiteral("hora hh:mm:ss"), a[1]);
+        relogio::fixarMomento(QDateTime(d, h));
         return true;
     }
     if (cmd == QLatin1String("menu")) {

@@ -3,6 +3,7 @@
 #include "campomascara.h"
 #include "mensagens.h"
 #include "programa.h"
+#include "relogio.h"
 #include "tarvelisco000_0.h"
 #include "tarvelisco00inic_0.h"
 #include "telas.h"
@@ -184,6 +185,24 @@ TEST_F(JanelaPrincipal, UsuarioEmNegritoDepoisDoLogin)
     EXPECT_FALSE(usuario->isEnabled());
     EXPECT_TRUE(usuario->lineEdit()->font().bold());
     EXPECT_EQ(usuario->lineEdit()->cursorPosition(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Com data e hora fixadas, o relógio da barra e a data do dia são os fixados.
+TEST_F(JanelaPrincipal, RelogioFixadoComDataEHora)
+{
+    relogio::fixarMomento(QDateTime(QDate(2026, 12, 13), QTime(8, 30, 15)));
+    QTest::qWait(250);
+    EXPECT_EQ(painel(3)->text(), T("08:30:15"));
+    EXPECT_EQ(relogio::hojeTexto(), T("13/12/2026"));
+    EXPECT_EQ(relogio::agora(), QDateTime(QDate(2026, 12, 13), QTime(8, 30, 15)));
+    relogio::fixarHoje(QDate(2027, 1, 2));
+    EXPECT_EQ(relogio::agora().date(), QDate(2027, 1, 2));
+    relogio::fixarHoje(QDate());
+    EXPECT_EQ(relogio::hoje(), QDate::currentDate());
 }
 
 }  // namespace
