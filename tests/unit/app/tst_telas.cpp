@@ -1,5 +1,6 @@
 // Regras de aparência e de teclado que valem para todas as telas.
 #include "aplicacao.h"
+#include "caixascapturadas.h"
 #include "campomascara.h"
 #include "mensagens.h"
 #include "programa.h"
@@ -24,11 +25,7 @@ namespace {
 
 QString T(const char *s) { return QString::fromUtf8(s); }
 
-struct SemCaixas : msg::Interceptador {
-    SemCaixas() { msg::definirInterceptador(this); }
-    ~SemCaixas() override { msg::definirInterceptador(nullptr); }
-    msg::Resposta responder(const msg::Mensagem &) override { return msg::Resposta::Ok; }
-};
+using SemCaixas = CaixasCapturadas;
 
 class Telas : public ::testing::Test {
 protected:
