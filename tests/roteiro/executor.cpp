@@ -126,7 +126,9 @@ msg::Resposta Executor::responder(const msg::Mensagem &m)
     m_mensagens.enqueue(m);
     if (m.botoes == msg::Botoes::Ok) return msg::Resposta::Ok;
     if (m_respostas.isEmpty()) {
-        m_perguntaSemResposta = m.texto;
+        if (m_semResposta.first.isEmpty())
+            m_semResposta = {QStringLiteral("uma resposta preparada com \"responder\""),
+                             QStringLiteral("pergunta \"%1\"").arg(m.texto)};
         return m.padrao;
     }
     return m_respostas.dequeue();
@@ -135,7 +137,9 @@ msg::Resposta Executor::responder(const msg::Mensagem &m)
 QString Executor::escolherPasta(const QString &titulo, const QString &)
 {
     if (m_pastas.isEmpty()) {
-        m_escolhaSemResposta = titulo;
+        if (m_semResposta.first.isEmpty())
+            m_semResposta = {QStringLiteral("uma pasta preparada com \"pasta\""),
+                             QStringLiteral("escolha de pasta \"%1\"").arg(titulo)};
         return QString();
     }
     return m_pastas.dequeue();
@@ -162,17 +166,10 @@ bool Executor::falha(const QString &esperado, const QString &encontrado)
 void Executor::proximoPasso()
 {
     if (m_terminado) return;
-    if (!m_perguntaSemResposta.isEmpty()) {
-        const QString t = m_perguntaSemResposta;
-        m_perguntaSemResposta.clear();
-        falha(QStringLiteral("uma resposta preparada com \"responder\""), QStringLiteral("pergunta \"%1\"").arg(t));
-        terminar(1);
-        return;
-    }
-    if (!m_escolhaSemResposta.isEmpty()) {
-        const QString t = m_escolhaSemResposta;
-        m_escolhaSemResposta.clear();
-        falha(QStringLiteral("uma pasta preparada com \"pasta\""), QStringLiteral("escolha de pasta \"%1\"").arg(t));
+    if (!m_semResposta.first.isEmpty()) {
+        // Uma pergunta ou escolha de pasta chegou sem resposta preparada.
+        falha(m_semResposta.first, m_semResposta.second);
+        m_semResposta = {};
         terminar(1);
         return;
     }
