@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,8 @@ TEST_F(Telas, AberturaNaPosicaoETamanhoComOTituloInteiro)
     EXPECT_TRUE(a.windowFlags() & Qt::FramelessWindowHint);
     const QImage f = TTarvelisco00Inic_0::figura();
     EXPECT_EQ(f.size(), QSize(313, 121));
+    QDir().mkpath(T("obtido"));
+    f.save(T("obtido/abertura.png"));  // para olhar
     QFont grande(T("Liberation Sans"));
     grande.setPointSizeF(20);
     grande.setBold(true);
