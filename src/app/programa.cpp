@@ -123,8 +123,8 @@ void Programa::criarTelas()
     new TTarvelisco0014_021(p);
     new TTarvelisco0014_04(p);
     new TTarvelisco0014_041(p);
-    // A ordem de serviço usa as pesquisas de clientes e de motociclistas; as
-    // telas de cadastro podem já tê-las criado.
+    // As pesquisas dos cadastros (a ordem de serviço usa as de clientes e de
+    // motociclistas); as telas de cadastro podem já tê-las criado.
     if (!telas::buscar(QStringLiteral("TTarvelisco0011_1"))) new TTarvelisco0011_1(p);
     if (!telas::buscar(QStringLiteral("TTarvelisco0012_1"))) new TTarvelisco0012_1(p);
     if (!telas::buscar(QStringLiteral("TTarvelisco0013_1"))) new TTarvelisco0013_1(p);

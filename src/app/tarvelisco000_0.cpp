@@ -101,9 +101,10 @@ void TTarvelisco000_0::criarBarraEstado()
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
         l->setAlignment(paineis[i].alinhamento | Qt::AlignVCenter);
-        l->setMinimumWidth(paineis[i].largura);
-        if (i > 0) l->setFixedWidth(paineis[i].largura + 10);
-        barra->addWidget(l, i == 0 ? 1 : 0);
+        // Larguras fixas; o último painel fica com o resto da barra.
+        if (i < 4) l->setFixedWidth(paineis[i].largura);
+        else l->setMinimumWidth(paineis[i].largura);
+        barra->addWidget(l, i == 4 ? 1 : 0);
         m_painel[i] = l;
     }
     setStatusBar(barra);
@@ -144,7 +145,7 @@ void TTarvelisco000_0::criarPainel()
     m_senha = new QLineEdit(m_grupoLocal);
     m_senha->setObjectName(QStringLiteral("Edsenha"));
     m_senha->setEchoMode(QLineEdit::Password);
-    m_senha->setMaxLength(10);
+    campos::TamanhoMaximo(m_senha, 10);
     campos::MaiusculasForcadas(m_senha);
     m_entrar = new QPushButton(QStringLiteral("&Entrar"), m_grupoLocal);
     m_entrar->setObjectName(QStringLiteral("Btn_Ok"));
@@ -347,9 +348,11 @@ void TTarvelisco000_0::Btn_OkClick()
     m_logado = true;
 
     m_usuario->setEnabled(false);
+    // O texto mostrado é o do editor da caixa: é nele que vai o negrito.
     QFont f = m_usuario->font();
     f.setBold(true);
     m_usuario->setFont(f);
+    if (QLineEdit *e = m_usuario->lineEdit()) e->setFont(f);
     m_senha->clear();
     m_senha->setEnabled(false);
     m_entrar->setEnabled(false);

@@ -125,10 +125,12 @@ void GradePesquisa::dimensionarColunas(const QVector<int> &caracteres, int descr
 {
     // Nem o cabeçalho corta o título, nem um campo longo toma a grade toda.
     constexpr int kMaximo = 60;
-    const int letra = fontMetrics().averageCharWidth();
+    // Pela largura dos algarismos: datas, valores e números de documento
+    // cabem inteiros, e textos em maiúsculas quase.
+    const QFontMetrics fm = fontMetrics();
     m_larguras.clear();
     for (int c = 0; c < caracteres.size(); ++c) {
-        const int texto = letra * qBound(4, caracteres[c], kMaximo) + 12;
+        const int texto = fm.horizontalAdvance(QString(qBound(4, caracteres[c], kMaximo), QLatin1Char('0'))) + 12;
         const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(
                                m_modelo.headerData(c, Qt::Horizontal).toString()) + 16;
         m_larguras.append(qMax(texto, titulo));

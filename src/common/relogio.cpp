@@ -3,18 +3,34 @@
 namespace relogio {
 
 namespace {
-QDate g_fixa;
-}
+QDate g_data;
+QDateTime g_momento;
+}  // namespace
 
-QDate hoje() { return g_fixa.isValid() ? g_fixa : QDate::currentDate(); }
+QDate hoje()
+{
+    if (g_momento.isValid()) return g_momento.date();
+    return g_data.isValid() ? g_data : QDate::currentDate();
+}
 
 QDateTime agora()
 {
+    if (g_momento.isValid()) return g_momento;
     const QDateTime a = QDateTime::currentDateTime();
-    return g_fixa.isValid() ? QDateTime(g_fixa, a.time()) : a;
+    return g_data.isValid() ? QDateTime(g_data, a.time()) : a;
 }
 
-void fixarHoje(const QDate &data) { g_fixa = data; }
+void fixarHoje(const QDate &data)
+{
+    g_data = data;
+    g_momento = QDateTime();
+}
+
+void fixarMomento(const QDateTime &momento)
+{
+    g_momento = momento;
+    g_data = QDate();
+}
 
 QString hojeTexto() { return hoje().toString(QStringLiteral("dd/MM/yyyy")); }
 

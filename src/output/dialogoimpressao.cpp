@@ -321,7 +321,7 @@ TDialogoCadastro::TDialogoCadastro(const Membro &m, const QString &tabela, const
     Edcod1 = edicao("Edcod1");
     Label4 = rotulo("Label4", QStringLiteral("Até :"));
     Edcod2 = edicao("Edcod2");
-    for (QLineEdit *c : {Edcod1, Edcod2}) c->setMaxLength(6);
+    for (QLineEdit *c : {Edcod1, Edcod2}) campos::TamanhoMaximo(c, 6);
     grade->addWidget(Label1, 0, 0);
     grade->addWidget(Eddata1, 0, 1);
     grade->addWidget(Label2, 0, 2);

@@ -358,10 +358,13 @@ private:
                 QTextDocument doc;
                 QFont f = fonteQt(e.fonte, 1.0);
                 doc.setDefaultFont(f);
+                // Sem a margem do documento o texto começa no canto da caixa;
+                // e sai inteiro, mesmo que a última linha passe da caixa.
+                doc.setDocumentMargin(0);
                 doc.setHtml(e.texto);
                 doc.setTextWidth(r.width());
                 m_p.translate(r.topLeft());
-                doc.drawContents(&m_p, QRectF(0, 0, r.width(), r.height() > 0 ? r.height() : doc.size().height()));
+                doc.drawContents(&m_p, QRectF(0, 0, r.width(), std::max(r.height(), doc.size().height())));
                 break;
             }
             default: {

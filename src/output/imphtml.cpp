@@ -20,13 +20,15 @@ void RelatorioHtml::inicio(const QString &titulo)
     linha(QStringLiteral("<body>"));
 }
 
-void RelatorioHtml::empresa()
+void RelatorioHtml::empresa(bool semContatoSemLinha)
 {
     const Empresa &e = m_empresa;
     const auto x = escaparHtml;
     linha(x(e.nomeFan) + QStringLiteral(" <br>"));
     linha(x(e.endereco1) + QStringLiteral(" - ") + x(e.bairro1) + QStringLiteral(" - ") + x(e.cidade1) +
           QStringLiteral(" - ") + x(e.uf1) + QStringLiteral(" <br>"));
+    // A ordem de serviço deixa de fora a terceira linha quando não há site nem e-mail.
+    if (semContatoSemLinha && e.site.isEmpty() && e.email.isEmpty()) return;
     QString l = x(e.cep1) + QStringLiteral(" Telefone : (") + x(e.ddd1) + QStringLiteral(") ") + x(e.telefone1_1) +
                 QStringLiteral(" / ") + x(e.telefone1_2);
     if (!e.site.isEmpty()) l += QStringLiteral(" Site : ") + x(e.site);

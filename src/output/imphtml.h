@@ -24,7 +24,8 @@ public:
 
     void linha(const QString &texto);  // linha crua, sem escapar
     void inicio(const QString &titulo);
-    void empresa();
+    // Com semContatoSemLinha, sem site nem e-mail a linha do CEP e telefones sai de fora.
+    void empresa(bool semContatoSemLinha = false);
     void titulo(const QString &cabecalho, bool regua = true);
     void periodo(const QString &de, const QString &ate);
     void abrirTabela(int largura, const QVector<Coluna> &colunas);

@@ -3,6 +3,8 @@
 #include "formatacao.h"
 #include "relatorios.h"
 
+#include <cmath>
+
 namespace saida::rel {
 
 namespace {
@@ -131,6 +133,9 @@ Peca V(const char *c, qreal larg, qreal espaco = 14)
     return {QString(), QLatin1String(c), larg, espaco, false, QStringLiteral("##0.00")};
 }
 
+// DDD com três algarismos ("011") sem encostar no hífen.
+Peca D(const char *c) { return {QString(), QLatin1String(c), std::ceil(grafico::largura(Fonte(), QStringLiteral("000"))) + 1, 2, false, {}}; }
+
 void linhaPecas(Banda &b, qreal y, std::initializer_list<Peca> pecas)
 {
     const Fonte f;
@@ -196,13 +201,13 @@ void graficoClientes(grafico::Relatorio &r, Contexto &ctx)
     linhaPecas(d, prox(), {R("e-mail :"), C("email", 400, 0)});
     linhaPecas(d, prox(), {R("Endereço administrativo:"), E("Endereco1", 560, 0)});
     linhaPecas(d, prox(), {R("CEP:"), C("Cep1", 70), R("Cidade:"), C("Cidade1", 160), R("UF:"), C("Uf1", 24),
-                           R("Telefone:"), C("Ddd1", 16, 2), R("-", 5), C("Telefone1_1", 72), R("Tipo tel.:"),
+                           R("Telefone:"), D("Ddd1"), R("-", 5), C("Telefone1_1", 72), R("Tipo tel.:"),
                            C("Tipotel1_1", 70, 0)});
     linhaPecas(d, prox(), {R("Telefone:"), C("Telefone1_2", 72), R("Tipo tel.:"), C("Tipotel1_2", 80), R("Contato:"),
                            E("Contato1", 380, 0)});
     linhaPecas(d, prox(), {R("Endereço faturamento:"), E("Endereco2", 560, 0)});
     linhaPecas(d, prox(), {R("CEP:"), C("Cep2", 70), R("Cidade:"), C("Cidade2", 160), R("UF:"), C("Uf2", 24),
-                           R("Telefone:"), C("Ddd2", 16, 2), R("-", 5), C("Telefone2_1", 72), R("Tipo tel.:"),
+                           R("Telefone:"), D("Ddd2"), R("-", 5), C("Telefone2_1", 72), R("Tipo tel.:"),
                            C("Tipotel2_1", 70, 0)});
     linhaPecas(d, prox(), {R("Telefone:"), C("Telefone2_2", 72), R("Tipo tel.:"), C("Tipotel2_2", 80), R("Contato:"),
                            E("Contato2", 380, 0)});
@@ -227,8 +232,8 @@ void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx)
     linhaPecas(d, prox(), {R("Endereço :"), E("Endereco", 600, 0)});
     linhaPecas(d, prox(), {R("Bairro :"), C("Bairro", 200), R("Cidade:"), C("Cidade", 200), R("UF:"), C("Uf", 24),
                            R("CEP:"), C("Cep", 70, 0)});
-    linhaPecas(d, prox(), {R("Telefone 1 :"), C("Ddd1", 16, 2), R("-", 5), C("Telefone1", 72), R("Tipo tel.:"),
-                           C("Tipotel1", 80), R("Telefone 2 :"), C("Ddd2", 16, 2), R("-", 5), C("Telefone2", 72),
+    linhaPecas(d, prox(), {R("Telefone 1 :"), D("Ddd1"), R("-", 5), C("Telefone1", 72), R("Tipo tel.:"),
+                           C("Tipotel1", 80), R("Telefone 2 :"), D("Ddd2"), R("-", 5), C("Telefone2", 72),
                            R("Tipo tel.:"), C("Tipotel2", 80, 0)});
     linhaPecas(d, prox(), {R("Marca :"), C("Marca", 150), R("Modelo :"), C("Modelo", 150), R("Ano :"), C("Ano", 70),
                            R("Placa :"), C("Placa", 70, 0)});

@@ -98,7 +98,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via)
 {
     const auto x = escaparHtml;
     auto ou = [&](const char *campo, int n) { return v(campo).isEmpty() ? nbsp(n) : x(v(campo)); };
-    r.empresa();
+    r.empresa(true);
     r.titulo(QStringLiteral("ORDEM DE SERVIÇO"));
     r.linha(QStringLiteral("<div align=\"right\">Ordem de Serviço No.: ") + x(v("Edcomanda")) + QStringLiteral("</div><br>"));
     r.linha(QStringLiteral("Cliente : ") + x(v("Edcodcli")) + QStringLiteral(" - ") + x(v("Edcliente")) +

@@ -127,7 +127,9 @@ msg::Resposta Executor::responder(const msg::Mensagem &m)
     m_mensagens.enqueue(m);
     if (m.botoes == msg::Botoes::Ok) return msg::Resposta::Ok;
     if (m_respostas.isEmpty()) {
-        m_perguntaSemResposta = m.texto;
+        if (m_semResposta.first.isEmpty())
+            m_semResposta = {QStringLiteral("uma resposta preparada com \"responder\""),
+                             QStringLiteral("pergunta \"%1\"").arg(m.texto)};
         return m.padrao;
     }
     return m_respostas.dequeue();
@@ -136,7 +138,9 @@ msg::Resposta Executor::responder(const msg::Mensagem &m)
 QString Executor::escolherPasta(const QString &titulo, const QString &)
 {
     if (m_pastas.isEmpty()) {
-        m_escolhaSemResposta = titulo;
+        if (m_semResposta.first.isEmpty())
+            m_semResposta = {QStringLiteral("uma pasta preparada com \"pasta\""),
+                             QStringLiteral("escolha de pasta \"%1\"").arg(titulo)};
         return QString();
     }
     return m_pastas.dequeue();
@@ -163,17 +167,10 @@ bool Executor::falha(const QString &esperado, const QString &encontrado)
 void Executor::proximoPasso()
 {
     if (m_terminado) return;
-    if (!m_perguntaSemResposta.isEmpty()) {
-        const QString t = m_perguntaSemResposta;
-        m_perguntaSemResposta.clear();
-        falha(QStringLiteral("uma resposta preparada com \"responder\""), QStringLiteral("pergunta \"%1\"").arg(t));
-        terminar(1);
-        return;
-    }
-    if (!m_escolhaSemResposta.isEmpty()) {
-        const QString t = m_escolhaSemResposta;
-        m_escolhaSemResposta.clear();
-        falha(QStringLiteral("uma pasta preparada com \"pasta\""), QStringLiteral("escolha de pasta \"%1\"").arg(t));
+    if (!m_semResposta.first.isEmpty()) {
+        // Uma pergunta ou escolha de pasta chegou sem resposta preparada.
+        falha(m_semResposta.first, m_semResposta.second);
+        m_semResposta = {};
         terminar(1);
         return;
     }
@@ -268,7 +265,14 @@ bool Executor::rodar(const Passo &p)
         if (!exigir(1)) return false;
         const QDate d = QDate::fromString(a[0], QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid()) return falha(QStringLiteral("data dd/mm/aaaa"), a[0]);
-        relogio::fixarHoje(d);
+        if (a.size() < 2) {
+            relogio::fixarHoje(d);
+            return true;
+        }
+        // Com a hora, o relógio fica parado nesse momento.
+        const QTime h = QTime::fromString(a[1], QStringLiteral("HH:mm:ss"));
+        if (!h.isValid()) return falha(QStringLiteral("hora hh:mm:ss"), a[1]);
+        relogio::fixarMomento(QDateTime(d, h));
         return true;
     }
     if (cmd == QLatin1String("menu")) {

@@ -65,8 +65,7 @@ private:
     bool m_encerrado = false;
     QQueue<msg::Mensagem> m_mensagens;
     QQueue<msg::Resposta> m_respostas;
-    QString m_perguntaSemResposta;
     QQueue<QString> m_pastas;
-    QString m_escolhaSemResposta;
+    QPair<QString, QString> m_semResposta;  // esperado, encontrado
     QTimer m_timer;
 };

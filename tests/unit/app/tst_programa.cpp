@@ -1,3 +1,4 @@
+#include "caixascapturadas.h"
 #include "mensagens.h"
 #include "programa.h"
 #include "tarvelisco000_0.h"
@@ -17,17 +18,7 @@ namespace {
 
 QString T(const char *s) { return QString::fromUtf8(s); }
 
-// Guarda as mensagens mostradas e responde OK.
-struct Caixas : msg::Interceptador {
-    Caixas() { msg::definirInterceptador(this); }
-    ~Caixas() override { msg::definirInterceptador(nullptr); }
-    msg::Resposta responder(const msg::Mensagem &m) override
-    {
-        vistas.append(m);
-        return msg::Resposta::Ok;
-    }
-    QVector<msg::Mensagem> vistas;
-};
+using Caixas = CaixasCapturadas;
 
 TEST(Programa, FormatoDeDataIncompativelEncerra)
 {

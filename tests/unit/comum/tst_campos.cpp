@@ -1,5 +1,6 @@
 // Convenções de campo ligadas a widgets: Enter como Tab, filtro de valor,
 // passos de saída (formatação de valor, conferência de data) e caixa.
+#include "caixascapturadas.h"
 #include "campodata.h"
 #include "campomascara.h"
 #include "campos.h"
@@ -20,30 +21,13 @@
 
 namespace {
 
-class Captura : public msg::Interceptador {
-public:
-    msg::Resposta responder(const msg::Mensagem &m) override
-    {
-        mensagens.append(m);
-        if (aoResponder) aoResponder();
-        return msg::Resposta::Ok;
-    }
-    QStringList textos() const
-    {
-        QStringList t;
-        for (const auto &m : mensagens) t << m.texto;
-        return t;
-    }
-    QList<msg::Mensagem> mensagens;
-    std::function<void()> aoResponder;
-};
+using Captura = CaixasCapturadas;
 
 // Uma tela com os campos na ordem de tabulação em que foram criados.
 class Campos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        msg::definirInterceptador(&captura);
         janela = new QWidget;
         auto *lay = new QVBoxLayout(janela);
         primeiro = new QLineEdit(janela);
@@ -63,7 +47,6 @@ protected:
     void TearDown() override
     {
         delete janela;
-        msg::definirInterceptador(nullptr);
     }
     void mostrar()
     {
@@ -198,7 +181,7 @@ TEST_F(Campos, FormatarValorNaSaida)
     digitar(valor, QStringLiteral("7"));
     QTest::keyClick(valor, Qt::Key_Return);
     EXPECT_EQ(valor->text(), QStringLiteral("7,00"));
-    EXPECT_TRUE(captura.mensagens.isEmpty());
+    EXPECT_TRUE(captura.vistas.isEmpty());
 }
 
 TEST_F(Campos, ValorQueNaoENumeroFicaComOFoco)
@@ -207,14 +190,14 @@ TEST_F(Campos, ValorQueNaoENumeroFicaComOFoco)
     campos::FormatarValor(valor);
     mostrar();
     for (const char *digitado : {"1,,2", ","}) {
-        captura.mensagens.clear();
+        captura.vistas.clear();
         digitar(valor, QString::fromUtf8(digitado));
         QTest::keyClick(valor, Qt::Key_Tab);
         EXPECT_EQ(valor->text(), QString::fromUtf8(digitado));
         EXPECT_EQ(foco(), valor);
-        ASSERT_EQ(captura.mensagens.size(), 1);
-        EXPECT_EQ(captura.mensagens[0].icone, msg::Icone::Erro);
-        EXPECT_TRUE(captura.mensagens[0].texto.contains(QString::fromUtf8(digitado)));
+        ASSERT_EQ(captura.vistas.size(), 1);
+        EXPECT_EQ(captura.vistas[0].icone, msg::Icone::Erro);
+        EXPECT_TRUE(captura.vistas[0].texto.contains(QString::fromUtf8(digitado)));
     }
 }
 
@@ -239,7 +222,7 @@ TEST_F(Campos, ValidarDataNaSaida)
         {"", {}},
     };
     for (const auto &c : casos) {
-        captura.mensagens.clear();
+        captura.vistas.clear();
         digitar(data, QString::fromUtf8(c.digitado));
         const QString antes = data->texto();
         QTest::keyClick(data, Qt::Key_Tab);
@@ -256,7 +239,7 @@ TEST_F(Campos, DataDeNascimentoTemFaixaDeAnos)
     campos::ValidarData(data, true);
     mostrar();
     for (const char *digitado : {"10101899", "10102101"}) {
-        captura.mensagens.clear();
+        captura.vistas.clear();
         digitar(data, QString::fromUtf8(digitado));
         QTest::keyClick(data, Qt::Key_Tab);
         EXPECT_EQ(captura.textos(), QStringList{campos::textos::anoIncorreto()}) << digitado;
@@ -285,15 +268,15 @@ TEST_F(Campos, AtivacaoDeJanelaEPopupNaoSaoSaida)
         QFocusEvent saida(QEvent::FocusOut, motivo);
         QApplication::sendEvent(data, &saida);
     }
-    EXPECT_TRUE(captura.mensagens.isEmpty());
+    EXPECT_TRUE(captura.vistas.isEmpty());
 
     // A caixa de mensagem tira o foco da janela enquanto está aberta.
-    captura.aoResponder = [] {
+    captura.aoResponder = [](const msg::Mensagem &) {
         QFocusEvent saida(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(QApplication::focusWidget(), &saida);
     };
     QTest::keyClick(data, Qt::Key_Tab);
-    EXPECT_EQ(captura.mensagens.size(), 1);
+    EXPECT_EQ(captura.vistas.size(), 1);
 }
 
 TEST_F(Campos, CampoDesabilitadoComFocoNaoRodaSaida)
@@ -303,7 +286,7 @@ TEST_F(Campos, CampoDesabilitadoComFocoNaoRodaSaida)
     digitar(data, QStringLiteral("31042007"));
     data->setEnabled(false);
     EXPECT_NE(foco(), data);
-    EXPECT_TRUE(captura.mensagens.isEmpty());
+    EXPECT_TRUE(captura.vistas.isEmpty());
 }
 
 TEST_F(Campos, CliqueNoBotaoVeOValorJaFormatado)

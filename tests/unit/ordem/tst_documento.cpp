@@ -1,5 +1,6 @@
 // Documento 21_0 em texto e HTML: blocos de altura fixa, vias e trocas de
 // linha conforme Rbtel e campos em branco.
+#include "caixascapturadas.h"
 #include "impmatricial.h"
 #include "imphtml.h"
 #include "mensagens.h"
@@ -14,12 +15,7 @@ using namespace saida::rel;
 
 namespace {
 
-class SemCaixas : public msg::Interceptador {
-public:
-    SemCaixas() { msg::definirInterceptador(this); }
-    ~SemCaixas() override { msg::definirInterceptador(nullptr); }
-    msg::Resposta responder(const msg::Mensagem &) override { return msg::Resposta::Ok; }
-};
+using SemCaixas = CaixasCapturadas;
 
 QHash<QString, QString> ordemBase()
 {

@@ -1,5 +1,6 @@
 // Tela de ordem sobre uma pasta de dados nova: gravação (incluir e regravar),
 // exclusão só do número exato e o limite de linhas da observação.
+#include "caixascapturadas.h"
 #include "cursor.h"
 #include "datamodule.h"
 #include "mensagens.h"
@@ -18,17 +19,9 @@
 
 namespace {
 
-class Caixas : public msg::Interceptador {
-public:
-    Caixas() { msg::definirInterceptador(this); }
-    ~Caixas() override { msg::definirInterceptador(nullptr); }
-    msg::Resposta responder(const msg::Mensagem &m) override
-    {
-        textos << m.texto;
-        return m.botoes == msg::Botoes::SimNao ? resposta : msg::Resposta::Ok;
-    }
-    QStringList textos;
-    msg::Resposta resposta = msg::Resposta::Sim;
+// Perguntas respondidas com Sim.
+struct Caixas : CaixasCapturadas {
+    Caixas() { respostaPadrao = msg::Resposta::Sim; }
 };
 
 class TelaOrdem : public ::testing::Test {
@@ -91,7 +84,7 @@ TEST_F(TelaOrdem, GravarIncluiERegravaPeloNumero)
 
     tela->Btn_NovoClick();
     EXPECT_EQ(tela->Edcomanda->text(), QStringLiteral("0000000002"));
-    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    EXPECT_TRUE(caixas.textos().isEmpty()) << caixas.textos().join('|').toStdString();
 }
 
 TEST_F(TelaOrdem, DataImpossivelNaoGravaNadaEAvisa)
@@ -100,7 +93,7 @@ TEST_F(TelaOrdem, DataImpossivelNaoGravaNadaEAvisa)
     tela->Eddata->setText(QStringLiteral("31/02/2026"));
     tela->Btn_GravarClick();
     EXPECT_EQ(ordens(), 0);
-    ASSERT_EQ(caixas.textos.size(), 1);
+    ASSERT_EQ(caixas.textos().size(), 1);
     EXPECT_TRUE(tela->Btn_Gravar->isEnabled());  // continua em edição, nada perdido
 }
 
@@ -111,11 +104,11 @@ TEST_F(TelaOrdem, ExcluirSoONumeroExato)
     tela->Btn_GravarClick();  // 0000000001
     tela->Edcomanda->setText(QStringLiteral("0000000000"));
     EXPECT_FALSE(tela->excluirOrdem());
-    EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Ordem de serviço inexistente."));
+    EXPECT_EQ(caixas.textos().value(0), QStringLiteral("Ordem de serviço inexistente."));
     EXPECT_EQ(ordens(), 1);
-    caixas.textos.clear();
+    caixas.vistas.clear();
     tela->Btn_AlterarClick();
-    EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Ordem de serviço inexistente."));
+    EXPECT_EQ(caixas.textos().value(0), QStringLiteral("Ordem de serviço inexistente."));
     EXPECT_TRUE(tela->OperacaoPendente.isEmpty());
 
     tela->Edcomanda->setText(QStringLiteral("0000000001"));
@@ -131,11 +124,11 @@ TEST_F(TelaOrdem, ObservacaoTemOitoLinhasParaJatoDeTintaEUmaParaMatricial)
     tela->Edobs->setFocus();
     for (int i = 0; i < 7; ++i) QTest::keyClick(tela->Edobs, Qt::Key_Return);  // 8 linhas
     EXPECT_EQ(tela->Edobs->document()->blockCount(), 8);
-    EXPECT_TRUE(caixas.textos.isEmpty());
+    EXPECT_TRUE(caixas.textos().isEmpty());
     QTest::keyClick(tela->Edobs, Qt::Key_A);
     QTest::keyClick(tela->Edobs, Qt::Key_Return);
     EXPECT_EQ(tela->Edobs->document()->blockCount(), 8);
-    EXPECT_EQ(caixas.textos.count(QStringLiteral("Excedido a quantidade maxima de linhas permitido.")), 2);
+    EXPECT_EQ(caixas.textos().count(QStringLiteral("Excedido a quantidade maxima de linhas permitido.")), 2);
     QTest::keyClick(tela->Edobs, Qt::Key_Backspace);  // corrigir continua possível
     EXPECT_EQ(tela->Edobs->document()->blockCount(), 7);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "caixascapturadas.h"
 #include "consulta.h"
 #include "contexto.h"
 #include "datamodule.h"
@@ -13,24 +14,7 @@
 
 inline QString U(const char *s) { return QString::fromUtf8(s); }
 
-// Guarda as caixas de mensagem em vez de mostrá-las.
-class Caixas : public msg::Interceptador {
-public:
-    Caixas() { msg::definirInterceptador(this); }
-    ~Caixas() override { msg::definirInterceptador(nullptr); }
-    msg::Resposta responder(const msg::Mensagem &m) override
-    {
-        vistas.append(m);
-        return msg::Resposta::Ok;
-    }
-    QStringList textos() const
-    {
-        QStringList r;
-        for (const auto &m : vistas) r << m.texto;
-        return r;
-    }
-    QVector<msg::Mensagem> vistas;
-};
+using Caixas = CaixasCapturadas;
 
 inline QByteArray lerArquivo(const QString &caminho)
 {

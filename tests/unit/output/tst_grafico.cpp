@@ -253,3 +253,93 @@ TEST(CodigoBarras, DesenhoEmPixels)
 }
 
 }  // namespace
+
+namespace {
+
+// Palavras do PDF com as caixas (pdftotext -bbox): texto -> (xMin, xMax).
+QVector<QPair<QString, QPair<double, double>>> palavrasPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression re(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QVector<QPair<QString, QPair<double, double>>> r;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        r.append({m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()}});
+    }
+    return r;
+}
+
+}  // namespace
+
+// DDD de três algarismos não encosta no hífen, nas duas listagens.
+TEST_F(Grafico, DddDeTresAlgarismosSeparadoDoHifen)
+{
+    incluir(U("tbclientes"), {{"CODCLI", "000001"}, {"RAZAOSOCIAL", "A"}, {"DDD1", "011"}, {"TELEFONE1_1", "3251-1000"},
+                              {"DDD2", "021"}, {"TELEFONE2_1", "3255-2000"}});
+    incluir(U("tbmotociclista"), {{"COD", "000001"}, {"NOME", "B"}, {"DDD1", "011"}, {"TELEFONE1", "2692-1234"},
+                                  {"DDD2", "019"}, {"TELEFONE2", "99876-5432"}});
+    const struct {
+        const char *chave, *tabela, *ordem, *pdf;
+        QStringList ddds;
+    } casos[] = {
+        {"11_0", "tbclientes", "CodCli", "/001.pdf", {U("011"), U("021")}},
+        {"12_0", "tbmotociclista", "Cod", "/002.pdf", {U("011"), U("019")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chave);
+        imprimir(c.chave, c.tabela, c.ordem, previas + U(c.pdf));
+        const auto w = palavrasPdf(previas + U(c.pdf));
+        for (const QString &ddd : c.ddds) {
+            int i = 0;
+            while (i < w.size() && w[i].first != ddd) ++i;
+            ASSERT_LT(i + 1, w.size()) << ddd.toStdString() << " não aparece como palavra própria";
+            EXPECT_EQ(w[i + 1].first, U("-"));
+            EXPECT_LT(w[i].second.second, w[i + 1].second.first) << ddd.toStdString();
+        }
+    }
+}
+
+// O texto do pé da ordem com 610 caracteres sai com as quatro linhas
+// inteiras: a última não é cortada pela caixa.
+TEST_F(Grafico, TextoDoPeDaOrdemComQuatroLinhasInteiras)
+{
+    QString texto;
+    while (texto.size() < 610) texto += QStringLiteral("HHHHH ");
+    texto.truncate(610);
+    Contexto ctx;
+    ctx.tipo = TipoImpressao::Grafico;
+    ctx.campos = {{U("Edcomanda"), U("0000000001")}, {U("Ed1"), U("True")}, {U("Ed2"), U("False")},
+                  {U("TEXTO"), texto}};
+    grafico::Relatorio r;
+    ASSERT_TRUE(ImpDeskJet::MontarRelatorio(U("21_0"), ctx, r));
+    const QString pdf = previas + U("/ordem.pdf");
+    QDir().mkpath(previas);
+    ASSERT_EQ(gerarPdf(r, nullptr, pdf), 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {U("-r"), U("200"), U("-gray"), pdf, previas + U("/ordem")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage img(previas + U("/ordem-1.pgm"));
+    ASSERT_FALSE(img.isNull());
+    // Caixa do pé (margens de 8 e 5 mm): de 114,8 mm a 123,3 mm de altura, só a parte esquerda.
+    const auto px = [](double mmv) { return int(mmv / 25.4 * 200); };
+    QVector<QPair<int, int>> corridas;  // linhas de pixels com tinta seguidas
+    bool dentro = false;
+    for (int y = px(114); y < px(131); ++y) {
+        bool tinta = false;
+        for (int x = px(10); x < px(140) && !tinta; ++x) tinta = qGray(img.pixel(x, y)) < 128;
+        if (tinta && !dentro) corridas.append({y, y});
+        if (tinta) corridas.last().second = y;
+        dentro = tinta;
+    }
+    QDir().mkpath(U("obtido"));
+    img.copy(0, px(100), img.width(), px(40)).save(U("obtido/pe_da_ordem.png"));
+    QString desc;
+    for (const auto &c : corridas) desc += QStringLiteral("%1-%2 ").arg(c.first).arg(c.second);
+    ASSERT_EQ(corridas.size(), 4) << desc.toStdString() << " (imagem em obtido/pe_da_ordem.png)";
+    const int altura = corridas[0].second - corridas[0].first;
+    EXPECT_GE(corridas[3].second - corridas[3].first, altura - 1);
+}

@@ -102,3 +102,27 @@ TEST_F(Html, SemCreditoConfiguradoUsaOSiteDoFabricante)
 }
 
 }  // namespace
+
+// Na ordem de serviço, sem site nem e-mail a terceira linha da empresa
+// (CEP e telefones) sai de fora; com um dos dois ela fica.
+TEST_F(Html, OrdemSemSiteNemEmailDeixaDeForaATerceiraLinha)
+{
+    const struct {
+        const char *site, *email;
+        bool linha;
+    } casos[] = {{"", "", false}, {"www.a.com", "", true}, {"", "x@a.com", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.site);
+        Contexto ctx;
+        ctx.tipo = TipoImpressao::Html;
+        ctx.caminho = pasta.filePath(QStringLiteral("os"));
+        ctx.empresa = Empresa::doPrograma();
+        ctx.empresa.site = U(c.site);
+        ctx.empresa.email = U(c.email);
+        ctx.campos = {{U("Edcomanda"), U("0000000001")}, {U("Ed1"), U("True")}, {U("Ed2"), U("False")}};
+        ASSERT_TRUE(ImpHtml::ImprimirRelatorio(U("21_0"), ctx));
+        const QByteArray b = lerArquivo(ctx.caminho + QStringLiteral(".html"));
+        EXPECT_EQ(b.contains("01226-010 Telefone : (11) 3333-4444 / 3333-5555"), c.linha);
+        EXPECT_TRUE(b.contains("RUA DAS PALMEIRAS, 1500 - "));
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datamodule.h"
+#include "caixascapturadas.h"
 #include "mensagens.h"
 #include "transacao.h"
 
@@ -10,21 +11,14 @@
 
 // Programa mínimo para as pesquisas: módulo de dados numa pasta temporária e
 // as caixas de mensagem capturadas.
-class AmbientePesquisa : public ::testing::Test, public msg::Interceptador {
+class AmbientePesquisa : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
         dm = std::make_unique<TDataModule1>(pasta.path());
-        msg::definirInterceptador(this);
     }
-    void TearDown() override { msg::definirInterceptador(nullptr); }
-
-    msg::Resposta responder(const msg::Mensagem &m) override
-    {
-        mensagens.append(m);
-        return msg::Resposta::Ok;
-    }
+    void TearDown() override {}
 
     // Inclui registros (campos em forma de texto) numa transação só.
     void incluir(const QString &tabela, const QList<QList<QPair<QString, QString>>> &registros)
@@ -42,5 +36,6 @@ protected:
 
     QTemporaryDir pasta;
     std::unique_ptr<TDataModule1> dm;
-    QList<msg::Mensagem> mensagens;
+    CaixasCapturadas caixas;
+    QList<msg::Mensagem> &mensagens = caixas.vistas;
 };

@@ -4,6 +4,7 @@
 #include "pesquisarotas.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -446,4 +447,44 @@ TEST_F(Pesquisa, TeclasDaGradeMovemOCursor)
     d.findChild<QScrollBar *>(u("BarraDBGrid1"))->setValue(30);
     EXPECT_EQ(d.cursor().texto(u("COD")), u("000031"));
     EXPECT_EQ(naGrade(d, u("COD")), u("000031"));
+}
+
+// A coluna descritiva (razão social, nome, despesa) cabe o campo inteiro, ou
+// quase, e não só o título; com espaço sobrando na grade, ela o ocupa.
+TEST_F(Pesquisa, ColunasNaLarguraDosCamposEDescritivaEstica)
+{
+    const struct {
+        const char *classe, *campo;
+        int caracteres;  // o que a coluna descritiva mostra inteiro, no mínimo
+        bool estica;     // a grade tem largura sobrando
+    } casos[] = {
+        {"TTarvelisco0011_1", "RAZAOSOCIAL", 40, false},
+        {"TTarvelisco0012_1", "NOME", 40, false},
+        {"TTarvelisco0013_1", "DESPESA", 40, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        auto d = criar(u(c.classe));
+        d->show();
+        QApplication::processEvents();
+        int coluna = -1;
+        for (int i = 0; i < d->modelo().columnCount(); ++i)
+            if (d->modelo().colunas()[i].campo == u(c.campo)) coluna = i;
+        ASSERT_GE(coluna, 0);
+        const QFontMetrics fm = d->DBGrid1->fontMetrics();
+        EXPECT_GE(d->DBGrid1->columnWidth(coluna), fm.averageCharWidth() * c.caracteres);
+        // A data cabe inteira.
+        for (int i = 0; i < d->modelo().columnCount(); ++i)
+            if (d->modelo().colunas()[i].campo == u("DATA"))
+                EXPECT_GT(d->DBGrid1->columnWidth(i), fm.horizontalAdvance(u("00/00/0000")) + 6);
+        // Nenhum título cortado.
+        for (int i = 0; i < d->modelo().columnCount(); ++i)
+            EXPECT_GE(d->DBGrid1->columnWidth(i),
+                      d->DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(
+                          d->modelo().headerData(i, Qt::Horizontal).toString()));
+        int total = 0;
+        for (int i = 0; i < d->modelo().columnCount(); ++i) total += d->DBGrid1->columnWidth(i);
+        if (c.estica) EXPECT_EQ(total, d->DBGrid1->viewport()->width());
+        else EXPECT_GT(total, d->DBGrid1->viewport()->width());
+    }
 }

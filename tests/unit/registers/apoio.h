@@ -1,5 +1,6 @@
 #pragma once
 
+#include "caixascapturadas.h"
 #include "campos.h"
 #include "datamodule.h"
 #include "mensagens.h"
@@ -17,27 +18,16 @@
 
 // Programa mínimo para as telas de cadastro: módulo de dados numa pasta
 // temporária, data do dia fixa e as caixas de mensagem respondidas daqui.
-class AmbienteCadastro : public ::testing::Test, public msg::Interceptador {
+class AmbienteCadastro : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
         dm = std::make_unique<TDataModule1>(pasta.path());
-        msg::definirInterceptador(this);
+        caixas.aoResponder = [this](const msg::Mensagem &m) { mensagens.append(m.texto); };
         relogio::fixarHoje(QDate(2008, 3, 10));
     }
-    void TearDown() override
-    {
-        msg::definirInterceptador(nullptr);
-        relogio::fixarHoje(QDate());
-    }
-
-    msg::Resposta responder(const msg::Mensagem &m) override
-    {
-        mensagens.append(m.texto);
-        if (m.botoes == msg::Botoes::Ok) return msg::Resposta::Ok;
-        return respostas.isEmpty() ? m.padrao : respostas.dequeue();
-    }
+    void TearDown() override { relogio::fixarHoje(QDate()); }
 
     void incluir(const QString &tabela, const QList<QPair<QString, QString>> &campos)
     {
@@ -79,6 +69,7 @@ protected:
 
     QTemporaryDir pasta;
     std::unique_ptr<TDataModule1> dm;
-    QStringList mensagens;
-    QQueue<msg::Resposta> respostas;
+    CaixasCapturadas caixas;
+    QStringList mensagens;  // só os textos, na ordem
+    QQueue<msg::Resposta> &respostas = caixas.respostas;
 };
