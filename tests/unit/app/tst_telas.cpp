@@ -118,7 +118,7 @@ protected:
     void SetUp() override
     {
         Telas::SetUp();
-        programa = std::make_unique<Programa>(OpcoesPrograma{pasta.path(), false, false, {}});
+        programa = std::make_unique<Programa>(OpcoesPrograma{pasta.path(), false, false});
         ASSERT_TRUE(programa->iniciar());
         programa->mostrar();
     }

@@ -441,12 +441,12 @@ TEST_F(Campos, BotaoSemFocoConcluiASaidaAntesDaAcao)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
         lidos.clear();
-        captura.mensagens.clear();
+        captura.vistas.clear();
         digitar(c.campo, QString::fromUtf8(c.digitado));
         QTest::mouseClick(botao, Qt::LeftButton);
         EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.texto));
         EXPECT_EQ(lidos.size(), c.acao ? 1 : 0);
-        EXPECT_EQ(captura.mensagens.size(), c.mensagens);
+        EXPECT_EQ(captura.vistas.size(), c.mensagens);
         EXPECT_EQ(foco(), c.campo);
     }
     EXPECT_EQ(campos::ConcluirSaida(botao), true);
@@ -469,11 +469,11 @@ TEST_F(Campos, FalhaDeDadosNoCliquePegaNoProprioSlot)
     });
     mostrar();
     QTest::mouseClick(botao, Qt::LeftButton);  // nada sobe até o notify
-    ASSERT_EQ(captura.mensagens.size(), 1);
-    EXPECT_EQ(captura.mensagens[0].texto, QStringLiteral("O banco de dados foi fechado."));
-    EXPECT_EQ(captura.mensagens[0].icone, msg::Icone::Erro);
+    ASSERT_EQ(captura.vistas.size(), 1);
+    EXPECT_EQ(captura.vistas[0].texto, QStringLiteral("O banco de dados foi fechado."));
+    EXPECT_EQ(captura.vistas[0].icone, msg::Icone::Erro);
 
-    captura.mensagens.clear();
+    captura.vistas.clear();
     EXPECT_FALSE(msg::protegido([] { throw std::runtime_error("falhou"); }, [&] { ++recuperou; }));
     EXPECT_EQ(recuperou, 1);
     EXPECT_EQ(captura.textos(), QStringList{QStringLiteral("Erro inesperado: falhou")});
@@ -504,10 +504,10 @@ TEST_F(Campos, CampoDataNuncaEmBranco)
     EXPECT_EQ(captura.textos(), QStringList{campos::textos::dia29a31()});
     EXPECT_EQ(foco(), d);
     EXPECT_TRUE(escolhas.isEmpty());
-    captura.mensagens.clear();
+    captura.vistas.clear();
     digitar(d, QStringLiteral("31012008"));
     QTest::keyClick(d, Qt::Key_Tab);
-    EXPECT_TRUE(captura.mensagens.isEmpty());
+    EXPECT_TRUE(captura.vistas.isEmpty());
     EXPECT_EQ(d->data(), QDate(2008, 1, 31));
     ASSERT_EQ(escolhas.size(), 1);
 
