@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -126,17 +127,28 @@ QString pastaGerada()
     return pasta;
 }
 
+// Tempo de processador (usuário + sistema) deste processo ou dos filhos já
+// terminados: com a máquina dividida, o relógio de parede oscila demais.
+double cpu(int quem)
+{
+    rusage u{};
+    getrusage(quem, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 struct Base {
     std::unique_ptr<TDataModule1> dm;
     Silencio silencio;
     QString saida;
     double segundosSqlite = -1;
+    double cpuSqlite = -1;
 
     Base()
     {
         dm = std::make_unique<TDataModule1>(pastaGerada());  // cria os índices que faltam
         msg::definirInterceptador(&silencio);
-        saida = QDir(dm->pastaDados()).filePath(QStringLiteral("Relatorios"));
+        // TARVELISCO_BENCH_SAIDA separa o custo do disco (gravação sincronizada) do resto.
+        saida = qEnvironmentVariable("TARVELISCO_BENCH_SAIDA", QDir(dm->pastaDados()).filePath(QStringLiteral("Relatorios")));
         QDir().mkpath(saida);
     }
 
@@ -144,8 +156,9 @@ struct Base {
     double sqlite()
     {
         if (segundosSqlite >= 0) return segundosSqlite;
-        double melhor = 1e9;
+        double melhor = 1e9, melhorCpu = 1e9;
         for (int i = 0; i < 3; ++i) {
+            const double cpuAntes = cpu(RUSAGE_CHILDREN);
             QProcess p;
             p.setStandardOutputFile(QDir(saida).filePath(QStringLiteral("sqlite3.txt")));
             QElapsedTimer t;
@@ -158,7 +171,9 @@ struct Base {
                                     "ORDER BY DATA, COMANDA")});
             p.waitForFinished(-1);
             melhor = std::min(melhor, t.nsecsElapsed() / 1e9);
+            melhorCpu = std::min(melhorCpu, cpu(RUSAGE_CHILDREN) - cpuAntes);
         }
+        cpuSqlite = melhorCpu;
         return segundosSqlite = melhor;
     }
 };
@@ -180,8 +195,10 @@ void medir(benchmark::State &state, saida::TipoImpressao tipo, Motor motor)
     const long antes = residenteKb();
     QElapsedTimer relogio;
     qint64 ns = 0;
+    double cpuNosso = 0;
     for (auto _ : state) {
         relogio.start();
+        const double cpuAntes = cpu(RUSAGE_SELF);
         saida::Contexto ctx;
         ctx.tipo = tipo;
         ctx.caminho = QDir(b.saida).filePath(QStringLiteral("Rel01"));
@@ -191,10 +208,12 @@ void medir(benchmark::State &state, saida::TipoImpressao tipo, Motor motor)
         ctx.empresa = saida::Empresa::doPrograma();
         if (!motor(ctx)) state.SkipWithError("falhou");
         ns += relogio.nsecsElapsed();
+        cpuNosso += cpu(RUSAGE_SELF) - cpuAntes;
     }
     state.counters["kb_a_mais"] = double(residenteKb() - antes);
     // Tempo médio de uma execução dividido pelo do sqlite3 (melhor de três).
     state.counters["razao_sqlite3"] = ns / 1e9 / double(state.iterations()) / b.sqlite();
+    state.counters["razao_cpu"] = cpuNosso / double(state.iterations()) / b.cpuSqlite;
     state.SetItemsProcessed(state.iterations() * kMes);
 }
 

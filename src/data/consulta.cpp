@@ -45,11 +45,25 @@ Consulta &Consulta::ordenarPor(const QString &campos)
     return *this;
 }
 
+Consulta &Consulta::selecionar(const QString &campos)
+{
+    QVector<int> coluna(m_def->campos.size(), -1);
+    int n = 0;
+    for (const QString &parte : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int i = m_def->indiceCampo(parte.trimmed());
+        if (i < 0) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(parte.trimmed(), m_def->nome));
+        if (coluna[i] < 0) coluna[i] = n++;
+    }
+    m_coluna = coluna;
+    return *this;
+}
+
 void Consulta::limpar()
 {
     fechar();
     m_condicoes.clear();
     m_ordem.clear();
+    m_coluna.clear();
 }
 
 QString Consulta::condicaoSql(const Condicao &c, QVector<QVariant> &params) const
@@ -92,7 +106,18 @@ QString Consulta::montarWhere(QVector<QVariant> &params) const
 QString Consulta::montarSelect(QVector<QVariant> &params) const
 {
     QStringList cols;
-    for (const DefCampo &c : m_def->campos) cols.append(citar(c.nome));
+    if (m_coluna.isEmpty()) {
+        for (const DefCampo &c : m_def->campos) cols.append(citar(c.nome));
+    } else {
+        QVector<QString> porColuna(m_def->campos.size());
+        int n = 0;
+        for (int i = 0; i < m_coluna.size(); ++i)
+            if (m_coluna[i] >= 0) {
+                porColuna[m_coluna[i]] = citar(m_def->campos[i].nome);
+                n = qMax(n, m_coluna[i] + 1);
+            }
+        for (int k = 0; k < n; ++k) cols.append(porColuna[k]);
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1String(", ")), citar(m_def->nome));
     sql += montarWhere(params);
     if (!m_ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m_ordem.join(QLatin1String(", "));
@@ -157,8 +182,10 @@ int Consulta::posicao(const QString &campo) const
 QString Consulta::texto(const QString &campo) const
 {
     const int i = posicao(campo);
+    const int col = m_coluna.isEmpty() ? i : m_coluna[i];
+    if (col < 0) throw ErroDados(QStringLiteral("Campo '%1' não lido pela consulta de %2.").arg(campo, m_def->nome));
     if (!m_temLinha) return QString(QLatin1String(""));
-    return bancoParaTexto(m_def->campos[i].tipo, m_query.value(i));
+    return bancoParaTexto(m_def->campos[i].tipo, m_query.value(col));
 }
 
 double Consulta::numero(const QString &campo) const

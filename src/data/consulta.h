@@ -31,6 +31,9 @@ public:
     Consulta &ondeAlgum(const QVector<Condicao> &alternativas);
     // "Data;Comanda" — um campo pode terminar em " desc".
     Consulta &ordenarPor(const QString &campos);
+    // Só estes campos ("Data;Comanda;TotVal") são lidos; sem chamar, todos.
+    // Um relatório grande não paga a leitura dos campos que não imprime.
+    Consulta &selecionar(const QString &campos);
     void limpar();
 
     void abrir();
@@ -63,6 +66,7 @@ private:
     mutable QHash<QString, int> m_posicoes;  // nome pedido -> posição do campo
     QVector<QVector<Condicao>> m_condicoes;  // cada item: alternativas ligadas por OR
     QStringList m_ordem;
+    QVector<int> m_coluna;  // campo da tabela -> coluna do SELECT (-1: não lido); vazio = todos
     QSqlQuery m_query;
     bool m_aberta = false;
     bool m_temLinha = false;
