@@ -66,16 +66,7 @@ void TTarvelisco0021_5::LimparDialogo()
     if (Ed2) Ed2->setChecked(false);
 }
 
-void TTarvelisco0021_5::mostrar(TTarvelisco0021_0 *ordem)
-{
-    definirTelaOrigem(ordem);
-    LimparDialogo();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    FormActivate();
-}
+void TTarvelisco0021_5::mostrar(TTarvelisco0021_0 *ordem) { mostrarSobre(ordem); }
 
 void TTarvelisco0021_5::Btn_ImprimirClick()
 {
