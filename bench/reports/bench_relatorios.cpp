@@ -10,6 +10,7 @@
 #include "esquema.h"
 #include "imphtml.h"
 #include "impmatricial.h"
+#include "medicao.h"
 #include "mensagens.h"
 #include "textocampo.h"
 
@@ -31,17 +32,8 @@ namespace {
 constexpr int kOrdens = 1000000;
 constexpr int kMes = 100000;  // à vista em janeiro de 2008
 
-struct Silencio : msg::Interceptador {
-    msg::Resposta responder(const msg::Mensagem &) override { return msg::Resposta::Ok; }
-};
-
-long residenteKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> p = f.readAll().split(' ');
-    return p.size() > 1 ? p[1].toLong() * 4 : 0;
-}
+using medicao::residenteKb;
+using medicao::Silencio;
 
 QString dinheiro(qint64 centavos)
 {
