@@ -2,11 +2,14 @@
 
 #include "bancodados.h"
 #include "errodados.h"
+#include "leituradireta.h"
 #include "textocampo.h"
 
 namespace dados {
 
 Consulta::Consulta(BancoDados &banco, const QString &tabela) : m_banco(&banco), m_def(&banco.tabela(tabela)) {}
+
+Consulta::~Consulta() { fechar(); }
 
 Consulta &Consulta::onde(const QString &campo, const QString &operador, const QString &valor)
 {
@@ -142,19 +145,15 @@ void Consulta::abrir()
     fechar();
     QVector<QVariant> params;
     const QString sql = montarSelect(params);
-    m_query = QSqlQuery(m_banco->conexao());
-    m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
-    for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params[i]);
-    m_banco->executar(m_query);
+    m_instrucao = m_banco->leitura().abrirAvulsa(sql, params);
     m_aberta = true;
     m_temLinha = false;
 }
 
 void Consulta::fechar()
 {
-    if (m_aberta) m_query.finish();
-    m_query = QSqlQuery();
+    LeituraDireta::fecharAvulsa(m_instrucao);
+    m_instrucao = nullptr;
     m_aberta = false;
     m_temLinha = false;
 }
@@ -162,8 +161,12 @@ void Consulta::fechar()
 bool Consulta::proximo()
 {
     if (!m_aberta) throw ErroDados(QStringLiteral("A consulta de %1 não está aberta.").arg(m_def->nome));
-    m_temLinha = m_query.next();
-    if (!m_temLinha) m_query.finish();
+    // No fim a instrução é finalizada já: a leitura não segura o banco.
+    m_temLinha = m_instrucao && m_banco->leitura().avancar(m_instrucao);
+    if (!m_temLinha) {
+        LeituraDireta::fecharAvulsa(m_instrucao);
+        m_instrucao = nullptr;
+    }
     return m_temLinha;
 }
 
@@ -185,7 +188,7 @@ QString Consulta::texto(const QString &campo) const
     const int col = m_coluna.isEmpty() ? i : m_coluna[i];
     if (col < 0) throw ErroDados(QStringLiteral("Campo '%1' não lido pela consulta de %2.").arg(campo, m_def->nome));
     if (!m_temLinha) return QString(QLatin1String(""));
-    return bancoParaTexto(m_def->campos[i].tipo, m_query.value(col));
+    return bancoParaTexto(m_def->campos[i].tipo, LeituraDireta::valor(m_instrucao, col));
 }
 
 double Consulta::numero(const QString &campo) const

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+struct sqlite3_stmt;
+
 namespace dados {
 
 class BancoDados;
@@ -25,6 +27,9 @@ struct Condicao {
 class Consulta {
 public:
     Consulta(BancoDados &banco, const QString &tabela);
+    ~Consulta();
+    Consulta(const Consulta &) = delete;
+    Consulta &operator=(const Consulta &) = delete;
 
     Consulta &onde(const QString &campo, const QString &operador, const QString &valor);
     // (c1 OR c2 OR ...) como uma única condição do AND geral.
@@ -67,7 +72,9 @@ private:
     QVector<QVector<Condicao>> m_condicoes;  // cada item: alternativas ligadas por OR
     QStringList m_ordem;
     QVector<int> m_coluna;  // campo da tabela -> coluna do SELECT (-1: não lido); vazio = todos
-    QSqlQuery m_query;
+    // Lida direto pela conexão SQLite (como o cursor): o driver do Qt
+    // converteria todas as colunas de cada linha, lidas ou não.
+    sqlite3_stmt *m_instrucao = nullptr;
     bool m_aberta = false;
     bool m_temLinha = false;
 };
