@@ -2,7 +2,9 @@
 
 #include "mensagens.h"
 
+#include <QApplication>
 #include <QFile>
+#include <benchmark/benchmark.h>
 
 // Peças comuns dos benchmarks que rodam motores de saída.
 namespace medicao {
@@ -19,6 +21,17 @@ inline long residenteKb()
     if (!f.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> p = f.readAll().split(' ');
     return p.size() > 1 ? p[1].toLong() * 4 : 0;
+}
+
+// main() dos benchmarks com widgets: plataforma sem tela e a aplicação Qt viva.
+inline int rodar(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace medicao

@@ -234,12 +234,4 @@ BENCHMARK(BM_SqliteLinhaDeComando)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return medicao::rodar(argc, argv); }
