@@ -267,11 +267,11 @@ void graficoHorasMotoboy(grafico::Relatorio &r, Contexto &ctx)
              {QStringLiteral("Hora inicial"), QStringLiteral("Hora2"), 60 * u, c},
              {QStringLiteral("Hora final"), QStringLiteral("Hora3"), 56 * u, c},
              {QStringLiteral("Tot. horas"), QStringLiteral("Hora4"), 56 * u, c},
-             {QStringLiteral("Horas normais"), QStringLiteral("TothorN"), 70 * u, c},
-             {QStringLiteral("Horas 50%"), QStringLiteral("Tothor50"), 58 * u, c},
-             {QStringLiteral("Horas 100%"), QStringLiteral("Tothor100"), 60 * u, c},
-             {QStringLiteral("Valor das OS"), QStringLiteral("TotValMot"), 92 * u, d, QStringLiteral("#,##0.00")},
-             {QStringLiteral("Val. OS Fixas"), QStringLiteral("ValMot"), 92 * u, d, QStringLiteral("#,##0.00")}},
+             {QStringLiteral("Horas normais"), QStringLiteral("TothorN"), 80 * u, c},
+             {QStringLiteral("Horas 50%"), QStringLiteral("Tothor50"), 62 * u, c},
+             {QStringLiteral("Horas 100%"), QStringLiteral("Tothor100"), 64 * u, c},
+             {QStringLiteral("Valor das OS"), QStringLiteral("TotValMot"), 82 * u, d, QStringLiteral("#,##0.00")},
+             {QStringLiteral("Val. OS Fixas"), QStringLiteral("ValMot"), 84 * u, d, QStringLiteral("#,##0.00")}},
             arial(8), arial(8));
     QVector<TotalMotoboy> totais{{QStringLiteral("VALOR HORA DO MOTORISTA :"), nullptr, "valorHoraMotoboy"}};
     totais += {{QStringLiteral("TOTAL DE HORAS NORMAL    :"), "horasNormais", "valorNormais"},
