@@ -47,12 +47,6 @@ TTarvelisco0042_0::TTarvelisco0042_0(QWidget *parent)
     adicionarLinha({Rbimp});
 }
 
-void TTarvelisco0042_0::LimparTela()
-{
-    TelaRelatorio::LimparTela();
-    if (Rbimp) Rbimp->setChecked(false);
-}
-
 QString TTarvelisco0042_0::conferir()
 {
     if (codigo().isEmpty() || !pagamentoEscolhido())
