@@ -9,6 +9,7 @@
 #include "impdeskjet.h"
 #include "imphtml.h"
 #include "impmatricial.h"
+#include "medicao.h"
 #include "mensagens.h"
 #include "relatorios.h"
 
@@ -23,17 +24,8 @@
 
 namespace {
 
-struct Silencio : msg::Interceptador {
-    msg::Resposta responder(const msg::Mensagem &) override { return msg::Resposta::Ok; }
-};
-
-long residenteKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> p = f.readAll().split(' ');
-    return p.size() > 1 ? p[1].toLong() * 4 : 0;
-}
+using medicao::residenteKb;
+using medicao::Silencio;
 
 // Pasta de dados com 100 000 tipos de despesa, criada uma vez.
 struct Base {
@@ -192,12 +184,4 @@ BENCHMARK(BM_GraficoMilPaginas)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return medicao::rodar(argc, argv); }

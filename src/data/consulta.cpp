@@ -4,11 +4,14 @@
 
 #include "bancodados.h"
 #include "errodados.h"
+#include "leituradireta.h"
 #include "textocampo.h"
 
 namespace dados {
 
 Consulta::Consulta(BancoDados &banco, const QString &tabela) : m_banco(&banco), m_def(&banco.tabela(tabela)) {}
+
+Consulta::~Consulta() { fechar(); }
 
 Consulta &Consulta::onde(const QString &campo, const QString &operador, const QString &valor)
 {
@@ -47,11 +50,25 @@ Consulta &Consulta::ordenarPor(const QString &campos)
     return *this;
 }
 
+Consulta &Consulta::selecionar(const QString &campos)
+{
+    QVector<int> coluna(m_def->campos.size(), -1);
+    int n = 0;
+    for (const QString &parte : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int i = m_def->indiceCampo(parte.trimmed());
+        if (i < 0) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(parte.trimmed(), m_def->nome));
+        if (coluna[i] < 0) coluna[i] = n++;
+    }
+    m_coluna = coluna;
+    return *this;
+}
+
 void Consulta::limpar()
 {
     fechar();
     m_condicoes.clear();
     m_ordem.clear();
+    m_coluna.clear();
 }
 
 QString Consulta::condicaoSql(const Condicao &c, QVector<QVariant> &params) const
@@ -94,7 +111,18 @@ QString Consulta::montarWhere(QVector<QVariant> &params) const
 QString Consulta::montarSelect(QVector<QVariant> &params) const
 {
     QStringList cols;
-    for (const DefCampo &c : m_def->campos) cols.append(citar(c.nome));
+    if (m_coluna.isEmpty()) {
+        for (const DefCampo &c : m_def->campos) cols.append(citar(c.nome));
+    } else {
+        QVector<QString> porColuna(m_def->campos.size());
+        int n = 0;
+        for (int i = 0; i < m_coluna.size(); ++i)
+            if (m_coluna[i] >= 0) {
+                porColuna[m_coluna[i]] = citar(m_def->campos[i].nome);
+                n = qMax(n, m_coluna[i] + 1);
+            }
+        for (int k = 0; k < n; ++k) cols.append(porColuna[k]);
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1String(", ")), citar(m_def->nome));
     sql += montarWhere(params);
     if (!m_ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m_ordem.join(QLatin1String(", "));
@@ -119,19 +147,15 @@ void Consulta::abrir()
     fechar();
     QVector<QVariant> params;
     const QString sql = montarSelect(params);
-    m_query = QSqlQuery(m_banco->conexao());
-    m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
-    for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params[i]);
-    m_banco->executar(m_query);
+    m_instrucao = m_banco->leitura().abrirAvulsa(sql, params);
     m_aberta = true;
     m_temLinha = false;
 }
 
 void Consulta::fechar()
 {
-    if (m_aberta) m_query.finish();
-    m_query = QSqlQuery();
+    LeituraDireta::fecharAvulsa(m_instrucao);
+    m_instrucao = nullptr;
     m_aberta = false;
     m_temLinha = false;
 }
@@ -139,8 +163,12 @@ void Consulta::fechar()
 bool Consulta::proximo()
 {
     if (!m_aberta) throw ErroDados(QStringLiteral("A consulta de %1 não está aberta.").arg(m_def->nome));
-    m_temLinha = m_query.next();
-    if (!m_temLinha) m_query.finish();
+    // No fim a instrução é finalizada já: a leitura não segura o banco.
+    m_temLinha = m_instrucao && m_banco->leitura().avancar(m_instrucao);
+    if (!m_temLinha) {
+        LeituraDireta::fecharAvulsa(m_instrucao);
+        m_instrucao = nullptr;
+    }
     return m_temLinha;
 }
 
@@ -159,8 +187,10 @@ int Consulta::posicao(const QString &campo) const
 QString Consulta::texto(const QString &campo) const
 {
     const int i = posicao(campo);
+    const int col = m_coluna.isEmpty() ? i : m_coluna[i];
+    if (col < 0) throw ErroDados(QStringLiteral("Campo '%1' não lido pela consulta de %2.").arg(campo, m_def->nome));
     if (!m_temLinha) return QString(QLatin1String(""));
-    return bancoParaTexto(m_def->campos[i].tipo, m_query.value(i));
+    return bancoParaTexto(m_def->campos[i].tipo, LeituraDireta::valor(m_instrucao, col));
 }
 
 double Consulta::numero(const QString &campo) const

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+struct sqlite3_stmt;
+
 namespace dados {
 
 class BancoDados;
@@ -25,12 +27,18 @@ struct Condicao {
 class Consulta {
 public:
     Consulta(BancoDados &banco, const QString &tabela);
+    ~Consulta();
+    Consulta(const Consulta &) = delete;
+    Consulta &operator=(const Consulta &) = delete;
 
     Consulta &onde(const QString &campo, const QString &operador, const QString &valor);
     // (c1 OR c2 OR ...) como uma única condição do AND geral.
     Consulta &ondeAlgum(const QVector<Condicao> &alternativas);
     // "Data;Comanda" — um campo pode terminar em " desc".
     Consulta &ordenarPor(const QString &campos);
+    // Só estes campos ("Data;Comanda;TotVal") são lidos; sem chamar, todos.
+    // Um relatório grande não paga a leitura dos campos que não imprime.
+    Consulta &selecionar(const QString &campos);
     void limpar();
 
     void abrir();
@@ -63,7 +71,10 @@ private:
     mutable QHash<QString, int> m_posicoes;  // nome pedido -> posição do campo
     QVector<QVector<Condicao>> m_condicoes;  // cada item: alternativas ligadas por OR
     QStringList m_ordem;
-    QSqlQuery m_query;
+    QVector<int> m_coluna;  // campo da tabela -> coluna do SELECT (-1: não lido); vazio = todos
+    // Lida direto pela conexão SQLite (como o cursor): o driver do Qt
+    // converteria todas as colunas de cada linha, lidas ou não.
+    sqlite3_stmt *m_instrucao = nullptr;
     bool m_aberta = false;
     bool m_temLinha = false;
 };

@@ -25,6 +25,12 @@ sqlite3_stmt *LeituraDireta::preparar(const QString &sql, const QVector<QVariant
             throw erro();
         m_instrucoes.insert(sql, s);
     }
+    ligar(s, params);
+    return s;
+}
+
+void LeituraDireta::ligar(sqlite3_stmt *s, const QVector<QVariant> &params)
+{
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &v = params[i];
         int r = SQLITE_OK;
@@ -45,7 +51,34 @@ sqlite3_stmt *LeituraDireta::preparar(const QString &sql, const QVector<QVariant
             throw erro();
         }
     }
+}
+
+sqlite3_stmt *LeituraDireta::abrirAvulsa(const QString &sql, const QVector<QVariant> &params)
+{
+    sqlite3_stmt *s = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_conexao, texto.constData(), int(texto.size()), &s, nullptr) != SQLITE_OK)
+        throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_conexao))));
+    try {
+        ligar(s, params);
+    } catch (...) {
+        sqlite3_finalize(s);
+        throw;
+    }
     return s;
+}
+
+bool LeituraDireta::avancar(sqlite3_stmt *s)
+{
+    const int r = sqlite3_step(s);
+    if (r == SQLITE_ROW) return true;
+    if (r == SQLITE_DONE) return false;
+    throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_conexao))));
+}
+
+void LeituraDireta::fecharAvulsa(sqlite3_stmt *s)
+{
+    if (s) sqlite3_finalize(s);
 }
 
 bool LeituraDireta::passo(sqlite3_stmt *s)

@@ -32,11 +32,19 @@ public:
         terminar(s);
     }
 
+    // Leitura puxada linha a linha (a Consulta dos relatórios): instrução
+    // própria, finalizada em fecharAvulsa, para que duas consultas iguais
+    // abertas ao mesmo tempo não dividam o mesmo cursor do SQLite.
+    sqlite3_stmt *abrirAvulsa(const QString &sql, const QVector<QVariant> &params);
+    bool avancar(sqlite3_stmt *s);  // false no fim
+    static void fecharAvulsa(sqlite3_stmt *s);
+
     static qint64 inteiro(sqlite3_stmt *s, int coluna);
     static QVariant valor(sqlite3_stmt *s, int coluna);
 
 private:
     sqlite3_stmt *preparar(const QString &sql, const QVector<QVariant> &params);
+    void ligar(sqlite3_stmt *s, const QVector<QVariant> &params);
     bool passo(sqlite3_stmt *s);
     void terminar(sqlite3_stmt *s);
     ErroDados erro() const;

@@ -197,6 +197,17 @@ void TDialogoImpressao::Btn_CaminhoClick()
     Edcam->setFocus();
 }
 
+void TDialogoImpressao::mostrarSobre(QWidget *origem)
+{
+    definirTelaOrigem(origem);
+    LimparDialogo();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
 void TDialogoImpressao::Btn_RetornarClick()
 {
     LimparDialogo();

@@ -45,6 +45,8 @@ public:
     const Membro &membro() const { return m_membro; }
     // Tela a mostrar de novo quando o motor fecha o diálogo.
     void definirTelaOrigem(QWidget *tela) { m_origem = tela; }
+    // Limpa e mostra, modal para a aplicação, sobre a tela que o abriu.
+    void mostrarSobre(QWidget *origem);
 
     TipoImpressao tipoEscolhido() const;
     void escolherTipo(TipoImpressao t);  // como um clique no item

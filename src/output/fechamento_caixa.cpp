@@ -9,11 +9,6 @@ namespace {
 
 using grafico::arial;
 
-struct Linha {
-    const Linhas &l;
-    QString operator()(const char *campo) const { return l.texto(QLatin1String(campo)); }
-};
-
 // Colunas do HTML dos dois fechamentos; o por período tem também o cliente.
 QVector<RelatorioHtml::Coluna> colunasHtml(bool comCliente)
 {
@@ -30,16 +25,16 @@ QVector<RelatorioHtml::Coluna> colunasHtml(bool comCliente)
     return c;
 }
 
-QStringList valoresHtml(const Linha &v, bool comCliente)
+QStringList valoresHtml(const Campo &v, bool comCliente)
 {
-    QStringList c{v("Data"), v("Comanda")};
-    if (comCliente) c.append(v("Cliente").left(15));
-    c += {v("Solicitante"),           horaOuVazio(v("Hora1")),  horaOuVazio(v("Hora2")),
-          horaOuVazio(v("Hora3")),    horaOuVazio(v("Hora4")),  horaOuVazio(v("TotHorN")),
-          horaOuVazio(v("TotHor50")), horaOuVazio(v("TotHor100")), dinheiro(v("ValorN")),
-          dinheiro(v("Valor50")),     dinheiro(v("Valor100")),  dinheiro(v("Seguro")),
-          dinheiro(v("TaxaPerim")),   dinheiro(v("PorcTaxa")),  dinheiro(v("Valor")),
-          dinheiro(v("TotVal"))};
+    QStringList c{v(u"Data"), v(u"Comanda")};
+    if (comCliente) c.append(v(u"Cliente").left(15));
+    c += {v(u"Solicitante"),           horaOuVazio(v(u"Hora1")),  horaOuVazio(v(u"Hora2")),
+          horaOuVazio(v(u"Hora3")),    horaOuVazio(v(u"Hora4")),  horaOuVazio(v(u"TotHorN")),
+          horaOuVazio(v(u"TotHor50")), horaOuVazio(v(u"TotHor100")), dinheiro(v(u"ValorN")),
+          dinheiro(v(u"Valor50")),     dinheiro(v(u"Valor100")),  dinheiro(v(u"Seguro")),
+          dinheiro(v(u"TaxaPerim")),   dinheiro(v(u"PorcTaxa")),  dinheiro(v(u"Valor")),
+          dinheiro(v(u"TotVal"))};
     return c;
 }
 
@@ -76,30 +71,23 @@ QVector<ColunaG> colunasGraficas(qreal w, const QString &mascara, bool porcentag
 void textoCaixaPeriodo(RelatorioTexto &r, Contexto &ctx)
 {
     cabecalhoPeriodo(r, ctx, QStringLiteral("FECHAMENTO   DO   CAIXA   POR   PERIODO"), 24);
-    r.regua();
-    r.paginacao(22, 24, [](RelatorioTexto &t) {
-        t.linha(QStringLiteral("|   Data   | OS. Num. | Hor said | Hor inic | Hor final | Tot.horas | Val.hora | Hor.Nor | "
-                               "Hor.50% | Hor.100% |  Valor N | Valor 50% | Valor 100% | Val.Tot.OS |"));
-        t.linha(esq(QStringLiteral("| Forma de Pag. | Cliente"), 159) + QLatin1Char('|'));
+    const Campo v{*ctx.linhas};
+    const QStringList titulo{
+        QStringLiteral("|   Data   | OS. Num. | Hor said | Hor inic | Hor final | Tot.horas | Val.hora | Hor.Nor | "
+                       "Hor.50% | Hor.100% |  Valor N | Valor 50% | Valor 100% | Val.Tot.OS |"),
+        esq(QStringLiteral("| Forma de Pag. | Cliente"), 159) + QLatin1Char('|')};
+    tabelaTexto(r, *ctx.linhas, 22, 24, titulo, [&] {
+        const QString totVal = v(u"TotVal");
+        r.linha(Montagem().t("|").esq(v(u"Data"), 10).t("|").esq(v(u"Comanda"), 10).t("|  ").dir(v(u"Hora1"), 6)
+                .t("  |  ").dir(v(u"Hora2"), 6).t(" |  ").dir(v(u"Hora3"), 6).t("   |  ").dir(v(u"Hora4"), 6)
+                .t("   | ").dir(dinheiro(v(u"Valor")), 8).t(" |  ").dir(v(u"TotHorN"), 6).t(" |  ")
+                .dir(v(u"TotHor50"), 6).t(" |  ").dir(v(u"TotHor100"), 6).t("  |").dir(dinheiro(v(u"ValorN")), 10)
+                .t("|").dir(dinheiro(v(u"Valor50")), 10).t(" | ").dir(dinheiro(v(u"Valor100")), 10).t(" | ")
+                .dir(dinheiro(totVal), 10).t(" |"));
+        r.linha(Montagem().t("| ").esq(v(u"Pagamento"), 13).t(" | ").esq(v(u"Cliente"), 60)
+                .t("                                                                                 |"));
+        r.somar(totVal);
     });
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("|") + esq(v("Data"), 10) + QStringLiteral("|") + esq(v("Comanda"), 10) +
-                QStringLiteral("|  ") + dir(v("Hora1"), 6) + QStringLiteral("  |  ") + dir(v("Hora2"), 6) +
-                QStringLiteral(" |  ") + dir(v("Hora3"), 6) + QStringLiteral("   |  ") + dir(v("Hora4"), 6) +
-                QStringLiteral("   | ") + dir(dinheiro(v("Valor")), 8) + QStringLiteral(" |  ") + dir(v("TotHorN"), 6) +
-                QStringLiteral(" |  ") + dir(v("TotHor50"), 6) + QStringLiteral(" |  ") + dir(v("TotHor100"), 6) +
-                QStringLiteral("  |") + dir(dinheiro(v("ValorN")), 10) + QStringLiteral("|") +
-                dir(dinheiro(v("Valor50")), 10) + QStringLiteral(" | ") + dir(dinheiro(v("Valor100")), 10) +
-                QStringLiteral(" | ") + dir(dinheiro(v("TotVal")), 10) + QStringLiteral(" |"));
-        r.linha(QStringLiteral("| ") + esq(v("Pagamento"), 13) + QStringLiteral(" | ") + esq(v("Cliente"), 60) +
-                QString(81, QLatin1Char(' ')) + QStringLiteral("|"));
-        r.somar(v("TotVal"));
-        r.depoisDoRegistro();
-    }
-    r.fimDosRegistros();
     r.total(QStringLiteral("TOTAL GERAL DO CAIXA   :"), dinheiro(r.totalGeral()));
 }
 
@@ -111,11 +99,11 @@ void htmlCaixaPeriodo(RelatorioHtml &r, Contexto &ctx)
     r.periodo(campoTela(ctx, "Eddata1"), campoTela(ctx, "Eddata2"));
     r.abrirTabela(1450, colunasHtml(true));
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
         r.linhaTabela(valoresHtml(v, true));
-        total = centavos(total + centavos(lerValor(v("TotVal"))));
+        total = centavos(total + centavos(lerValor(v(u"TotVal"))));
     }
     r.fecharTabela();
     r.separador();
@@ -150,28 +138,20 @@ void textoCaixaCliente(RelatorioTexto &r, Contexto &ctx)
 {
     cabecalhoPeriodo(r, ctx, QStringLiteral("FECHAMENTO   DO   CAIXA   POR   CLIENTE"), 24,
                      QStringLiteral("Cliente : ") + codigoNome(ctx));
-    r.regua();
-    r.paginacao(22, 24, [](RelatorioTexto &t) {
-        t.linha(QStringLiteral("|    Data    | OS. Num. |Forma de Pag.|Hora saida|Hora inic.|Hora final|Tot.horas|"
-                               "Val.hora|HorasN|Hor.50%|Hor.100%|  Valor N | Valor 50%|Valor 100%|Val.Tot.OS|"));
+    const Campo v{*ctx.linhas};
+    const QStringList titulo{
+        QStringLiteral("|    Data    | OS. Num. |Forma de Pag.|Hora saida|Hora inic.|Hora final|Tot.horas|Val.hora|HorasN|"
+                       "Hor.50%|Hor.100%|  Valor N | Valor 50%|Valor 100%|Val.Tot.OS|")};
+    tabelaTexto(r, *ctx.linhas, 22, 24, titulo, [&] {
+        const QString totVal = v(u"TotVal");
+        r.linha(Montagem().t("| ").esq(v(u"Data"), 10).t(" |").esq(v(u"Comanda"), 10).t("|").esq(v(u"Pagamento"), 13)
+                .t("|  ").dir(v(u"Hora1"), 6).t("  |  ").dir(v(u"Hora2"), 6).t("  |  ").dir(v(u"Hora3"), 6).t("  |  ")
+                .dir(v(u"Hora4"), 6).t(" |").dir(dinheiro(v(u"Valor")), 8).t("|").dir(v(u"TotHorN"), 6).t("| ")
+                .dir(v(u"TotHor50"), 6).t("| ").dir(v(u"TotHor100"), 6).t(" |").dir(dinheiro(v(u"ValorN")), 10).t("|")
+                .dir(dinheiro(v(u"Valor50")), 10).t("|").dir(dinheiro(v(u"Valor100")), 10).t("|")
+                .dir(dinheiro(totVal), 10).t("|"));
+        r.somar(totVal);
     });
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("| ") + esq(v("Data"), 10) + QStringLiteral(" |") + esq(v("Comanda"), 10) +
-                QStringLiteral("|") + esq(v("Pagamento"), 13) + QStringLiteral("|  ") + dir(v("Hora1"), 6) +
-                QStringLiteral("  |  ") + dir(v("Hora2"), 6) + QStringLiteral("  |  ") + dir(v("Hora3"), 6) +
-                QStringLiteral("  |  ") + dir(v("Hora4"), 6) + QStringLiteral(" |") + dir(dinheiro(v("Valor")), 8) +
-                QStringLiteral("|") + dir(v("TotHorN"), 6) + QStringLiteral("| ") + dir(v("TotHor50"), 6) +
-                QStringLiteral("| ") + dir(v("TotHor100"), 6) + QStringLiteral(" |") + dir(dinheiro(v("ValorN")), 10) +
-                QStringLiteral("|") + dir(dinheiro(v("Valor50")), 10) + QStringLiteral("|") +
-                dir(dinheiro(v("Valor100")), 10) + QStringLiteral("|") + dir(dinheiro(v("TotVal")), 10) +
-                QStringLiteral("|"));
-        r.somar(v("TotVal"));
-        r.depoisDoRegistro();
-    }
-    r.fimDosRegistros();
     r.linha();
     linhaDestaque(r, QStringLiteral("TOTAL GERAL DE HORAS   :") + campoTela(ctx, "totalHoras"));
     r.linha();
@@ -188,13 +168,13 @@ void htmlCaixaCliente(RelatorioHtml &r, Contexto &ctx)
     r.abrirTabela(1300, colunasHtml(false));
     const bool obs = campoTela(ctx, "Rbimp") == QLatin1String("True");
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
         r.linhaTabela(valoresHtml(v, false), obs ? QStringLiteral("<div align=\"left\">Observacao : ") +
-                                                       escaparHtml(v("Observacao")) + QStringLiteral("</div>")
+                                                       escaparHtml(v(u"Observacao")) + QStringLiteral("</div>")
                                                  : QString());
-        total = centavos(total + centavos(lerValor(v("TotVal"))));
+        total = centavos(total + centavos(lerValor(v(u"TotVal"))));
     }
     r.fecharTabela();
     r.separador();

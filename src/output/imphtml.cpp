@@ -52,6 +52,7 @@ void RelatorioHtml::periodo(const QString &de, const QString &ate)
 void RelatorioHtml::abrirTabela(int largura, const QVector<Coluna> &colunas)
 {
     m_colunas = colunas;
+    m_aberturas.clear();
     linha(QStringLiteral("<table align=\"center\" width=\"%1\" Border=\"1\">").arg(largura));
     linha(QStringLiteral("<Font size=\"0\">"));
     for (int i = 0; i < colunas.size(); ++i) {
@@ -66,12 +67,19 @@ void RelatorioHtml::abrirTabela(int largura, const QVector<Coluna> &colunas)
 void RelatorioHtml::linhaTabela(const QStringList &valores, const QString &depoisDasCelulas)
 {
     linha(QStringLiteral("<tr>"));
+    QString celula;
     for (int i = 0; i < valores.size(); ++i) {
-        const Coluna c = i < m_colunas.size() ? m_colunas[i] : Coluna();
-        linha(QStringLiteral("<td align=\"%1\" width=\"%2\"><!-- @ -->")
-                  .arg(c.direita ? QStringLiteral("right") : QStringLiteral("left"))
-                  .arg(c.larguraDados > 0 ? c.larguraDados : c.largura) +
-              escaparHtml(valores[i]) + QStringLiteral("</td>"));
+        while (m_aberturas.size() <= i) {
+            const int k = int(m_aberturas.size());
+            const Coluna c = k < m_colunas.size() ? m_colunas[k] : Coluna();
+            m_aberturas.append(QStringLiteral("<td align=\"%1\" width=\"%2\"><!-- @ -->")
+                                   .arg(c.direita ? QStringLiteral("right") : QStringLiteral("left"))
+                                   .arg(c.larguraDados > 0 ? c.larguraDados : c.largura));
+        }
+        celula = m_aberturas[i];
+        celula += escaparHtml(valores[i]);
+        celula += QLatin1String("</td>");
+        linha(celula);
     }
     if (!depoisDasCelulas.isEmpty()) linha(depoisDasCelulas);
     linha(QStringLiteral("</tr>"));

@@ -45,6 +45,7 @@ private:
     Empresa m_empresa;
     QString m_credito;
     QVector<Coluna> m_colunas;
+    QStringList m_aberturas;  // "<td align=... width=...><!-- @ -->" de cada coluna, montado uma vez
 };
 
 // Texto depois de "TarveliscoNT - " na linha de crédito: "fabricante/credito"

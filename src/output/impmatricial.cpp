@@ -91,13 +91,7 @@ void RelatorioTexto::fimDosRegistros()
 {
     m_quebraPendente = false;
     regua();
-    if (!m_impressora || m_p1 <= 0) return;
-    if (m_contaPaginas == m_p2 + 1) {
-        m_contaPaginas = 1;
-        formFeed();
-    } else {
-        ++m_contaPaginas;
-    }
+    contarLinhaTotal();
 }
 
 void RelatorioTexto::contarLinhaTotal()

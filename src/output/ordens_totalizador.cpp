@@ -10,12 +10,38 @@ namespace {
 
 using grafico::arial;
 
-struct Linha {
-    const Linhas &l;
-    QString operator()(const char *campo) const { return l.texto(QLatin1String(campo)); }
-};
-
 bool porCliente(const Contexto &ctx) { return campoTela(ctx, "agrupamento") != QLatin1String("Motoboy"); }
+
+// As ordens do rascunho, já pelo código: abrir(código, nome) no começo de
+// cada grupo, ordem() em cada linha e fechar(subtotal) no fim do grupo. O
+// subtotal soma o SUBTOTAL de cada linha, o mesmo dos três motores; devolve
+// o total geral.
+double porGrupo(Linhas &l, const std::function<void(const QString &, const QString &)> &abrir,
+                const std::function<void()> &ordem, const std::function<void(double)> &fechar)
+{
+    const Campo v{l};
+    QString grupo;
+    bool aberto = false;
+    double sub = 0, total = 0;
+    auto fecharGrupo = [&] {
+        fechar(sub);
+        total = centavos(total + sub);
+        sub = 0;
+    };
+    while (l.proximo()) {
+        const QString codigo = v(u"Codigo");
+        if (!aberto || codigo != grupo) {
+            if (aberto) fecharGrupo();
+            aberto = true;
+            grupo = codigo;
+            abrir(codigo, v(u"Cliente"));
+        }
+        ordem();
+        sub = centavos(sub + lerValor(v(u"SUBTOTAL")));
+    }
+    if (aberto) fecharGrupo();
+    return total;
+}
 
 }  // namespace
 
@@ -24,20 +50,13 @@ bool porCliente(const Contexto &ctx) { return campoTela(ctx, "agrupamento") != Q
 void textoOrdensEmitidas(RelatorioTexto &r, Contexto &ctx)
 {
     cabecalhoPeriodo(r, ctx, QStringLiteral("LISTAGEM   DAS   ORDENS   DE   SERVICOS"), 23);
-    r.regua();
-    r.paginacao(43, 49, [](RelatorioTexto &t) {
-        t.linha(QStringLiteral("|    Data    |  OS. Num.  | Cliente                                                      | Total horas |"));
+    const Campo v{*ctx.linhas};
+    const QStringList titulo{QStringLiteral(
+        "|    Data    |  OS. Num.  | Cliente                                                      | Total horas |")};
+    tabelaTexto(r, *ctx.linhas, 43, 49, titulo, [&] {
+        r.linha(Montagem().t("| ").esq(v(u"Data"), 10).t(" | ").esq(v(u"Comanda"), 10).t(" | ").esq(v(u"Cliente"), 60)
+                .t(" |    ").dir(horaOuVazio(v(u"Hora4")), 6).t("   |"));
     });
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("| ") + esq(v("Data"), 10) + QStringLiteral(" | ") + esq(v("Comanda"), 10) +
-                QStringLiteral(" | ") + esq(v("Cliente"), 60) + QStringLiteral(" |    ") + dir(horaOuVazio(v("Hora4")), 6) +
-                QStringLiteral("   |"));
-        r.depoisDoRegistro();
-    }
-    r.fimDosRegistros();
     linhaDestaque(r, QStringLiteral("TOTAL DE HORAS         : ") + dir(campoTela(ctx, "totalHorasOS"), 6));
 }
 
@@ -52,8 +71,8 @@ void htmlOrdensEmitidas(RelatorioHtml &r, Contexto &ctx)
                         {QStringLiteral("Cliente"), 500},
                         {QStringLiteral("Total Horas"), 100}});
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) r.linhaTabela({v("Data"), v("Comanda"), v("Cliente"), horaOuVazio(v("Hora4"))});
+    const Campo v{l};
+    while (l.proximo()) r.linhaTabela({v(u"Data"), v(u"Comanda"), v(u"Cliente"), horaOuVazio(v(u"Hora4"))});
     r.fecharTabela();
     r.total(QStringLiteral("Total de Horas"), campoTela(ctx, "totalHorasOS"));
     r.fim();
@@ -109,39 +128,27 @@ void textoTotalizador(RelatorioTexto &r, Contexto &ctx)
                                  "Total de horas |  Valor das OS  | Valor OS Fixas |");
     const QString rotuloSub = cliente ? QStringLiteral("                         SUB-TOTAL POR CLIENTE    :")
                                       : QStringLiteral("                         SUB-TOTAL POR MOTOBOY    :");
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    QString grupo;
-    bool aberto = false;
-    double sub = 0, total = 0;
-    auto fecharGrupo = [&] {
-        regua();
-        linha(esc::G + esc::SO + rotuloSub + dir(dinheiro(sub), 10) + esc::DC4 + esc::H);
-        total = centavos(total + sub);
-        sub = 0;
-    };
-    while (l.proximo()) {
-        const QString codigo = v("Codigo");
-        if (!aberto || codigo != grupo) {
-            if (aberto) fecharGrupo();
-            aberto = true;
-            grupo = codigo;
+    const Campo v{*ctx.linhas};
+    const double total = porGrupo(
+        *ctx.linhas,
+        [&](const QString &codigo, const QString &nome) {
             regua();
-            linha(esc::G + esc::SO + QStringLiteral(" ") + rotuloGrupo + codigo + QStringLiteral(" - ") + v("Cliente") +
+            linha(esc::G + esc::SO + QStringLiteral(" ") + rotuloGrupo + codigo + QStringLiteral(" - ") + nome +
                   esc::DC4 + esc::H);
             regua();
             linha(colunas);
             regua();
-        }
-        linha(QStringLiteral("| ") + esq(v("Data"), 10) + QStringLiteral(" | ") + esq(v("Comanda"), 10) +
-              QStringLiteral(" | ") + esq(v("Pagamento"), 13) + QStringLiteral("      |   ") + esq(v("Hora1"), 6) +
-              QStringLiteral("   |    ") + esq(v("Hora2"), 6) + QStringLiteral("    |   ") + esq(v("Hora3"), 6) +
-              QStringLiteral("   |     ") + esq(v("Hora4"), 6) + QStringLiteral("     |    ") +
-              dir(dinheiro(v("Valor")), 8) + QStringLiteral("    |   ") + dir(dinheiro(v("TotVal")), 10) +
-              QStringLiteral("   |"));
-        sub = centavos(sub + lerValor(v("SUBTOTAL")));
-    }
-    if (aberto) fecharGrupo();
+        },
+        [&] {
+            linha(Montagem().t("| ").esq(v(u"Data"), 10).t(" | ").esq(v(u"Comanda"), 10).t(" | ")
+                    .esq(v(u"Pagamento"), 13).t("      |   ").esq(v(u"Hora1"), 6).t("   |    ").esq(v(u"Hora2"), 6).t("    |   ")
+                    .esq(v(u"Hora3"), 6).t("   |     ").esq(v(u"Hora4"), 6).t("     |    ").dir(dinheiro(v(u"Valor")), 8)
+                    .t("    |   ").dir(dinheiro(v(u"TotVal")), 10).t("   |"));
+        },
+        [&](double sub) {
+            regua();
+            linha(esc::G + esc::SO + rotuloSub + dir(dinheiro(sub), 10) + esc::DC4 + esc::H);
+        });
     regua();
     linha(esc::G + esc::SO + QStringLiteral("                         TOTAL GERAL DOS SERVICOS :") +
           dir(dinheiro(total), 10) + esc::DC4 + esc::H);
@@ -166,32 +173,22 @@ void htmlTotalizador(RelatorioHtml &r, Contexto &ctx)
         {cliente ? QStringLiteral("Valor Total OS") : QStringLiteral("Valor OS Fixas"), 150, true}};
     const QString rotulo = cliente ? QStringLiteral("Cliente : ") : QStringLiteral("Motoboy : ");
     const QString rotuloSub = cliente ? QStringLiteral("SUB-TOTAL POR CLIENTE") : QStringLiteral("SUB-TOTAL POR MOTOBOY");
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    QString grupo;
-    bool aberto = false;
-    double sub = 0, total = 0;
-    auto fecharGrupo = [&] {
-        r.fecharTabela();
-        r.total(rotuloSub, dinheiro(sub));
-        total = centavos(total + sub);
-        sub = 0;
-    };
-    while (l.proximo()) {
-        const QString codigo = v("Codigo");
-        if (!aberto || codigo != grupo) {
-            if (aberto) fecharGrupo();
-            aberto = true;
-            grupo = codigo;
-            r.linha(QStringLiteral("<div align=\"left\">") + rotulo + escaparHtml(codigo + QStringLiteral(" - ") + v("Cliente")) +
+    const Campo v{*ctx.linhas};
+    const double total = porGrupo(
+        *ctx.linhas,
+        [&](const QString &codigo, const QString &nome) {
+            r.linha(QStringLiteral("<div align=\"left\">") + rotulo + escaparHtml(codigo + QStringLiteral(" - ") + nome) +
                     QStringLiteral("</div><br>"));
             r.abrirTabela(860, cols);
-        }
-        r.linhaTabela({v("Data"), v("Comanda"), v("Pagamento"), v("Hora1"), v("Hora2"), v("Hora3"), v("Hora4"),
-                       dinheiro(v("Valor")), dinheiro(v("TotVal"))});
-        sub = centavos(sub + lerValor(v("SUBTOTAL")));
-    }
-    if (aberto) fecharGrupo();
+        },
+        [&] {
+            r.linhaTabela({v(u"Data"), v(u"Comanda"), v(u"Pagamento"), v(u"Hora1"), v(u"Hora2"), v(u"Hora3"),
+                           v(u"Hora4"), dinheiro(v(u"Valor")), dinheiro(v(u"TotVal"))});
+        },
+        [&](double sub) {
+            r.fecharTabela();
+            r.total(rotuloSub, dinheiro(sub));
+        });
     r.total(QStringLiteral("TOTAL GERAL DOS SERVICOS"), dinheiro(total));
     r.fim();
 }

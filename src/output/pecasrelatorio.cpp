@@ -25,6 +25,35 @@ void cabecalhoPeriodo(RelatorioTexto &r, const Contexto &ctx, const QString &tit
     }
 }
 
+Montagem &Montagem::esq(const QString &v, int largura)
+{
+    m_s += v;
+    if (v.size() < largura) m_s.resize(m_s.size() + largura - v.size(), QLatin1Char(' '));
+    return *this;
+}
+
+Montagem &Montagem::dir(const QString &v, int largura)
+{
+    if (v.size() < largura) m_s.resize(m_s.size() + largura - v.size(), QLatin1Char(' '));
+    m_s += v;
+    return *this;
+}
+
+void tabelaTexto(RelatorioTexto &r, Linhas &l, int p1, int p2, const QStringList &titulo,
+                 const std::function<void()> &registro)
+{
+    r.regua();
+    r.paginacao(p1, p2, [titulo](RelatorioTexto &t) {
+        for (const QString &linha : titulo) t.linha(linha);
+    });
+    while (l.proximo()) {
+        r.antesDoRegistro();
+        registro();
+        r.depoisDoRegistro();
+    }
+    r.fimDosRegistros();
+}
+
 void linhaDestaque(RelatorioTexto &r, const QString &texto) { r.linha(esc::G + esc::SO + texto + esc::DC4 + esc::H); }
 
 void paginaA4(grafico::Relatorio &r, const QString &titulo, QPageLayout::Orientation o, const QMarginsF &margensMm)

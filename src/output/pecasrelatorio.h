@@ -5,11 +5,47 @@
 #include "impmatricial.h"
 
 #include <QStringList>
+#include <functional>
+#include <string>
 #include <QVector>
 
 // Peças comuns aos relatórios operacionais (caixa, motoboy, ordens,
 // totalizador) nos três motores.
 namespace saida::rel {
+
+// Campo da linha corrente pelo nome (u"Data": o nome não é copiado a cada linha).
+struct Campo {
+    const Linhas &l;
+    QString operator()(const char16_t *nome) const
+    {
+        return l.texto(QString::fromRawData(reinterpret_cast<const QChar *>(nome),
+                                            qsizetype(std::char_traits<char16_t>::length(nome))));
+    }
+};
+
+// Uma linha de texto montada no lugar: textos fixos e valores em colunas de
+// largura dada (esq, dir), sem cópias intermediárias.
+class Montagem {
+public:
+    Montagem() { m_s.reserve(200); }
+    Montagem &t(const char *fixo)  // texto fixo, só ASCII
+    {
+        m_s += QLatin1String(fixo);
+        return *this;
+    }
+    Montagem &esq(const QString &v, int largura);
+    Montagem &dir(const QString &v, int largura);
+    operator const QString &() const { return m_s; }
+
+private:
+    QString m_s;
+};
+
+// Corpo de uma tabela de texto: régua, título das colunas em cada página
+// (P1 registros na primeira, P2 nas demais, na impressora), registro() uma
+// vez por linha do conjunto e a régua de fechamento com o passo da página.
+void tabelaTexto(RelatorioTexto &r, Linhas &l, int p1, int p2, const QStringList &titulo,
+                 const std::function<void()> &registro);
 
 // Valor do campo da tela ou das contas preparadas ("Eddata1", "totalReceber").
 inline QString campoTela(const Contexto &ctx, const char *nome) { return ctx.campo(QLatin1String(nome)); }

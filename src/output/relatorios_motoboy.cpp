@@ -11,11 +11,6 @@ namespace {
 
 using grafico::arial;
 
-struct Linha {
-    const Linhas &l;
-    QString operator()(const char *campo) const { return l.texto(QLatin1String(campo)); }
-};
-
 QString linhaMotoboy(const Contexto &ctx) { return QStringLiteral("Motoboy : ") + codigoNome(ctx); }
 
 // Linha de total de horas: horas em 6, " - ", valor em 10.
@@ -140,21 +135,15 @@ void graficoFechamentoMotoboy(grafico::Relatorio &r, Contexto &ctx)
 void textoDespesasMotoboy(RelatorioTexto &r, Contexto &ctx)
 {
     cabecalhoPeriodo(r, ctx, QStringLiteral("D E S P E S A S    D O    M O T O B O Y"), 23, linhaMotoboy(ctx));
-    r.regua();
-    r.paginacao(43, 49, [](RelatorioTexto &t) {
-        t.linha(QStringLiteral("|    Data    | Entrada No. | Despesas                                               |    Valor   |"));
+    const Campo v{*ctx.linhas};
+    const QStringList titulo{QStringLiteral(
+        "|    Data    | Entrada No. | Despesas                                               |    Valor   |")};
+    tabelaTexto(r, *ctx.linhas, 43, 49, titulo, [&] {
+        const QString valor = v(u"Valor");
+        r.linha(Montagem().t("| ").esq(v(u"Data"), 10).t(" |  ").esq(v(u"Numdesp"), 10).t(" | ").esq(v(u"Coddesp"), 6)
+                .t(" - ").esq(v(u"Despesa"), 45).t(" | ").dir(dinheiro(valor), 10).t(" |"));
+        r.somar(valor);
     });
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("| ") + esq(v("Data"), 10) + QStringLiteral(" |  ") + esq(v("Numdesp"), 10) +
-                QStringLiteral(" | ") + esq(v("Coddesp"), 6) + QStringLiteral(" - ") + esq(v("Despesa"), 45) +
-                QStringLiteral(" | ") + dir(dinheiro(v("Valor")), 10) + QStringLiteral(" |"));
-        r.somar(v("Valor"));
-        r.depoisDoRegistro();
-    }
-    r.fimDosRegistros();
     r.total(QStringLiteral("TOTAL DAS DESPESAS     :"), dinheiro(r.totalGeral()));
 }
 
@@ -168,11 +157,11 @@ void htmlDespesasMotoboy(RelatorioHtml &r, Contexto &ctx)
                         {QStringLiteral("Despesa"), 510},
                         {QStringLiteral("Valor"), 80, true}});
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
-        r.linhaTabela({v("Data"), v("Numdesp"), v("Coddesp"), v("Despesa"), dinheiro(v("Valor"))});
-        total = centavos(total + centavos(lerValor(v("Valor"))));
+        r.linhaTabela({v(u"Data"), v(u"Numdesp"), v(u"Coddesp"), v(u"Despesa"), dinheiro(v(u"Valor"))});
+        total = centavos(total + centavos(lerValor(v(u"Valor"))));
     }
     r.fecharTabela();
     r.total(QStringLiteral("TOTAL DAS DESPESAS"), dinheiro(total));
@@ -206,25 +195,17 @@ void textoHorasMotoboy(RelatorioTexto &r, Contexto &ctx)
 {
     cabecalhoPeriodo(r, ctx, QStringLiteral("L I S T A G E M    D A S   H O R A S   D O   M O T O R I S T A"), 12,
                      linhaMotoboy(ctx));
-    r.regua();
-    r.paginacao(43, 49, [](RelatorioTexto &t) {
-        t.linha(QStringLiteral("|    Data    | Ord. Serv. No. | Hora saida | Hora inicial | Hora final | Total de horas | "
-                               "Horas normais | Horas 50% | Horas 100% | Valor das OS | Val OS Fixas |"));
+    const Campo v{*ctx.linhas};
+    const QStringList titulo{
+        QStringLiteral("|    Data    | Ord. Serv. No. | Hora saida | Hora inicial | Hora final | Total de horas | "
+                       "Horas normais | Horas 50% | Horas 100% | Valor das OS | Val OS Fixas |")};
+    tabelaTexto(r, *ctx.linhas, 43, 49, titulo, [&] {
+        r.linha(Montagem().t("| ").esq(v(u"Data"), 10).t(" |   ").esq(v(u"Comanda"), 10).t("   |   ")
+                .dir(v(u"Hora1"), 6).t("   |    ").dir(v(u"Hora2"), 6).t("    |   ").dir(v(u"Hora3"), 6)
+                .t("   |     ").dir(v(u"Hora4"), 6).t("     |    ").dir(v(u"TotHorN"), 6).t("     |  ")
+                .dir(v(u"TotHor50"), 6).t("   |  ").dir(v(u"TotHor100"), 6).t("    |  ")
+                .dir(dinheiro(v(u"TotValMot")), 10).t("  | ").dir(dinheiro(v(u"ValMot")), 10).t("  |"));
     });
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("| ") + esq(v("Data"), 10) + QStringLiteral(" |   ") + esq(v("Comanda"), 10) +
-                QStringLiteral("   |   ") + dir(v("Hora1"), 6) + QStringLiteral("   |    ") + dir(v("Hora2"), 6) +
-                QStringLiteral("    |   ") + dir(v("Hora3"), 6) + QStringLiteral("   |     ") + dir(v("Hora4"), 6) +
-                QStringLiteral("     |    ") + dir(v("TotHorN"), 6) + QStringLiteral("     |  ") + dir(v("TotHor50"), 6) +
-                QStringLiteral("   |  ") + dir(v("TotHor100"), 6) + QStringLiteral("    |  ") +
-                dir(dinheiro(v("TotValMot")), 10) + QStringLiteral("  | ") + dir(dinheiro(v("ValMot")), 10) +
-                QStringLiteral("  |"));
-        r.depoisDoRegistro();
-    }
-    r.fimDosRegistros();
     totaisContados(r, ctx,
                    {{QStringLiteral("VALOR HORA DO MOTOBOY   : "), nullptr, "valorHoraMotoboy"},
                     {QStringLiteral("TOTAL DE HORAS NORMAIS  : "), "horasNormais", "valorNormais"},
@@ -252,12 +233,12 @@ void htmlHorasMotoboy(RelatorioHtml &r, Contexto &ctx)
                         {QStringLiteral("Valor das OS"), 80, true},
                         {QStringLiteral("Valor OS Fixas"), 100, true, 80}});
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     while (l.proximo())
-        r.linhaTabela({v("Data"), v("Comanda"), horaOuVazio(v("Hora1")), horaOuVazio(v("Hora2")),
-                       horaOuVazio(v("Hora3")), horaOuVazio(v("Hora4")), horaOuVazio(v("TotHorN")),
-                       horaOuVazio(v("TotHor50")), horaOuVazio(v("TotHor100")), dinheiro(v("TotValMot")),
-                       dinheiro(v("ValMot"))});
+        r.linhaTabela({v(u"Data"), v(u"Comanda"), horaOuVazio(v(u"Hora1")), horaOuVazio(v(u"Hora2")),
+                       horaOuVazio(v(u"Hora3")), horaOuVazio(v(u"Hora4")), horaOuVazio(v(u"TotHorN")),
+                       horaOuVazio(v(u"TotHor50")), horaOuVazio(v(u"TotHor100")), dinheiro(v(u"TotValMot")),
+                       dinheiro(v(u"ValMot"))});
     r.fecharTabela();
     totaisHtml(r, ctx,
                {{QStringLiteral("Valor Hora do Motoboy"), nullptr, "valorHoraMotoboy"},
@@ -286,11 +267,11 @@ void graficoHorasMotoboy(grafico::Relatorio &r, Contexto &ctx)
              {QStringLiteral("Hora inicial"), QStringLiteral("Hora2"), 60 * u, c},
              {QStringLiteral("Hora final"), QStringLiteral("Hora3"), 56 * u, c},
              {QStringLiteral("Tot. horas"), QStringLiteral("Hora4"), 56 * u, c},
-             {QStringLiteral("Horas normais"), QStringLiteral("TothorN"), 70 * u, c},
-             {QStringLiteral("Horas 50%"), QStringLiteral("Tothor50"), 58 * u, c},
-             {QStringLiteral("Horas 100%"), QStringLiteral("Tothor100"), 60 * u, c},
-             {QStringLiteral("Valor das OS"), QStringLiteral("TotValMot"), 92 * u, d, QStringLiteral("#,##0.00")},
-             {QStringLiteral("Val. OS Fixas"), QStringLiteral("ValMot"), 92 * u, d, QStringLiteral("#,##0.00")}},
+             {QStringLiteral("Horas normais"), QStringLiteral("TothorN"), 80 * u, c},
+             {QStringLiteral("Horas 50%"), QStringLiteral("Tothor50"), 62 * u, c},
+             {QStringLiteral("Horas 100%"), QStringLiteral("Tothor100"), 64 * u, c},
+             {QStringLiteral("Valor das OS"), QStringLiteral("TotValMot"), 82 * u, d, QStringLiteral("#,##0.00")},
+             {QStringLiteral("Val. OS Fixas"), QStringLiteral("ValMot"), 84 * u, d, QStringLiteral("#,##0.00")}},
             arial(8), arial(8));
     QVector<TotalMotoboy> totais{{QStringLiteral("VALOR HORA DO MOTORISTA :"), nullptr, "valorHoraMotoboy"}};
     totais += {{QStringLiteral("TOTAL DE HORAS NORMAL    :"), "horasNormais", "valorNormais"},
@@ -309,20 +290,13 @@ void graficoHorasMotoboy(grafico::Relatorio &r, Contexto &ctx)
 void textoSalarioFixo(RelatorioTexto &r, Contexto &ctx)
 {
     cabecalhoPeriodo(r, ctx, QStringLiteral("PAGAMENTO  DO  MOTOBOY  COM  SALARIO  FIXO"), 21, linhaMotoboy(ctx));
-    r.regua();
-    r.paginacao(43, 49, [](RelatorioTexto &t) {
-        t.linha(QStringLiteral("|    Data    | Despesas                                               |    Valor   |"));
+    const Campo v{*ctx.linhas};
+    const QStringList titulo{
+        QStringLiteral("|    Data    | Despesas                                               |    Valor   |")};
+    tabelaTexto(r, *ctx.linhas, 43, 49, titulo, [&] {
+        r.linha(Montagem().t("| ").esq(v(u"Data"), 10).t(" | ").esq(v(u"Coddesp"), 6).t(" - ").esq(v(u"Despesa"), 45)
+                .t(" | ").dir(dinheiro(v(u"Valor")), 10).t(" |"));
     });
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("| ") + esq(v("Data"), 10) + QStringLiteral(" | ") + esq(v("Coddesp"), 6) +
-                QStringLiteral(" - ") + esq(v("Despesa"), 45) + QStringLiteral(" | ") + dir(dinheiro(v("Valor")), 10) +
-                QStringLiteral(" |"));
-        r.depoisDoRegistro();
-    }
-    r.fimDosRegistros();
     totaisContados(r, ctx,
                    {{QStringLiteral("TOTAL DAS DESPESAS      : "), nullptr, "totalDespesas"},
                     {QStringLiteral("SALARIO DO MOTOBOY      : "), nullptr, "salarioMotoboy"},
@@ -339,8 +313,8 @@ void htmlSalarioFixo(RelatorioHtml &r, Contexto &ctx)
                         {QStringLiteral("Despesa"), 510},
                         {QStringLiteral("Valor"), 80, true}});
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) r.linhaTabela({v("Data"), v("Coddesp"), v("Despesa"), dinheiro(v("Valor"))});
+    const Campo v{l};
+    while (l.proximo()) r.linhaTabela({v(u"Data"), v(u"Coddesp"), v(u"Despesa"), dinheiro(v(u"Valor"))});
     r.fecharTabela();
     totaisHtml(r, ctx,
                {{QStringLiteral("TOTAL DAS DESPESAS"), nullptr, "totalDespesas"},

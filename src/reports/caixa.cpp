@@ -47,12 +47,6 @@ TTarvelisco0042_0::TTarvelisco0042_0(QWidget *parent)
     adicionarLinha({Rbimp});
 }
 
-void TTarvelisco0042_0::LimparTela()
-{
-    TelaRelatorio::LimparTela();
-    if (Rbimp) Rbimp->setChecked(false);
-}
-
 QString TTarvelisco0042_0::conferir()
 {
     if (codigo().isEmpty() || !pagamentoEscolhido())
@@ -67,13 +61,7 @@ bool TTarvelisco0042_0::preparar()
     relatorios::consultas::caixa(q, codigo(), pagamento(), de(), ate(), porNumero(ordemEscolhida()));
     // O total de horas sai dos minutos de cada ordem, antes de escrever.
     relatorios::SomaHoras horas;
-    bool alguma = false;
-    q.abrir();
-    while (q.proximo()) {
-        alguma = true;
-        horas.somar(q.texto(QStringLiteral("Hora4")));
-    }
-    q.fechar();
+    const bool alguma = relatorios::percorrer(q, [&] { horas.somar(q.texto(QStringLiteral("Hora4"))); });
     campos().insert(QStringLiteral("totalHoras"), horas.semZeros());
     campos().insert(QStringLiteral("Rbimp"), Rbimp->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     return alguma;

@@ -13,7 +13,7 @@ namespace {
 using relatorios::Pessoa;
 using saida::dinheiro;
 
-QString selecioneMotoboy(const relatorios::TelaRelatorio &, const QString &codigo, bool periodoValido)
+QString selecioneMotoboy(const QString &codigo, bool periodoValido)
 {
     if (codigo.isEmpty()) return QStringLiteral("Selecione o motoboy.");
     if (!periodoValido) return QStringLiteral("Intervalos inexistentes.");
@@ -29,11 +29,9 @@ QString campoMotoboy(dados::BancoDados &banco, const QString &codigo, const QStr
 }
 
 // Soma das despesas do motoboy no período (datas comparadas como datas).
-void somarDespesas(dados::Consulta &q, relatorios::CalculoFechamento &conta)
+bool somarDespesas(dados::Consulta &q, relatorios::CalculoFechamento &conta)
 {
-    q.abrir();
-    while (q.proximo()) conta.despesa(q.texto(QStringLiteral("Valor")));
-    q.fechar();
+    return relatorios::percorrer(q, [&] { conta.despesa(q.texto(QStringLiteral("Valor"))); });
 }
 
 void publicar(QHash<QString, QString> &c, const relatorios::Fechamento &f)
@@ -55,14 +53,10 @@ bool fecharMotoboy(dados::BancoDados &banco, dados::Consulta &ordens, const QStr
                    const QString &ate, QHash<QString, QString> &campos)
 {
     relatorios::CalculoFechamento conta(campoMotoboy(banco, codigo, QStringLiteral("VALOR")));
-    bool alguma = false;
-    ordens.abrir();
-    while (ordens.proximo()) {
-        alguma = true;
+    const bool alguma = relatorios::percorrer(ordens, [&] {
         conta.ordem(ordens.texto(QStringLiteral("ValMot")), ordens.texto(QStringLiteral("TotHorN")),
                     ordens.texto(QStringLiteral("TotHor50")), ordens.texto(QStringLiteral("TotHor100")));
-    }
-    ordens.fechar();
+    });
     if (!alguma) return false;
     dados::Consulta despesas(banco, QStringLiteral("tbentrdesp"));
     relatorios::consultas::despesasMotoboy(despesas, codigo, de, ate);
@@ -92,7 +86,7 @@ TTarvelisco0043_0::TTarvelisco0043_0(QWidget *parent)
 {
 }
 
-QString TTarvelisco0043_0::conferir() { return selecioneMotoboy(*this, codigo(), periodoValido()); }
+QString TTarvelisco0043_0::conferir() { return selecioneMotoboy(codigo(), periodoValido()); }
 
 bool TTarvelisco0043_0::preparar()
 {
@@ -112,7 +106,7 @@ TTarvelisco0044_0::TTarvelisco0044_0(QWidget *parent)
 {
 }
 
-QString TTarvelisco0044_0::conferir() { return selecioneMotoboy(*this, codigo(), periodoValido()); }
+QString TTarvelisco0044_0::conferir() { return selecioneMotoboy(codigo(), periodoValido()); }
 
 bool TTarvelisco0044_0::preparar()
 {
@@ -131,7 +125,7 @@ TTarvelisco0045_0::TTarvelisco0045_0(QWidget *parent)
 {
 }
 
-QString TTarvelisco0045_0::conferir() { return selecioneMotoboy(*this, codigo(), periodoValido()); }
+QString TTarvelisco0045_0::conferir() { return selecioneMotoboy(codigo(), periodoValido()); }
 
 bool TTarvelisco0045_0::preparar()
 {
@@ -162,20 +156,14 @@ QString TTarvelisco0047_0::recusarPessoa(const dados::Cursor &c)
     return semSalario ? QStringLiteral("Este motociclista não tem salário fixo.") : QString();
 }
 
-QString TTarvelisco0047_0::conferir() { return selecioneMotoboy(*this, codigo(), periodoValido()); }
+QString TTarvelisco0047_0::conferir() { return selecioneMotoboy(codigo(), periodoValido()); }
 
 bool TTarvelisco0047_0::preparar()
 {
     dados::Consulta &q = novaConsulta(QStringLiteral("tbentrdesp"));
     relatorios::consultas::despesasMotoboy(q, codigo(), de(), ate(), ordemEscolhida() == QLatin1String("Despesa"));
     relatorios::CalculoFechamento conta(QStringLiteral("0"));
-    bool alguma = false;
-    q.abrir();
-    while (q.proximo()) {
-        alguma = true;
-        conta.despesa(q.texto(QStringLiteral("Valor")));
-    }
-    q.fechar();
+    const bool alguma = somarDespesas(q, conta);
     const double despesas = conta.resultado().totalDespesas;
     const double salario = saida::lerValor(campoMotoboy(banco(), codigo(), QStringLiteral("SALARIO")));
     campos().insert(QStringLiteral("totalDespesas"), dinheiro(despesas));

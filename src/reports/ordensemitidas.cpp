@@ -18,13 +18,7 @@ bool TTarvelisco0046_0::preparar()
     dados::Consulta &q = novaConsulta(QStringLiteral("tbordem"));
     relatorios::consultas::ordensPeriodo(q, QString(), de(), ate());
     relatorios::SomaHoras horas;
-    bool alguma = false;
-    q.abrir();
-    while (q.proximo()) {
-        alguma = true;
-        horas.somar(q.texto(QStringLiteral("Hora4")));
-    }
-    q.fechar();
+    const bool alguma = relatorios::percorrer(q, [&] { horas.somar(q.texto(QStringLiteral("Hora4"))); });
     campos().insert(QStringLiteral("totalHorasOS"), horas.tresDigitos());
     return alguma;
 }

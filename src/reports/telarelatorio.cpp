@@ -46,20 +46,9 @@ QString zerosAEsquerda(const QString &t, int n) { return t.size() >= n ? t : QSt
 DialogoRelatorio::DialogoRelatorio(const saida::Membro &membro, TelaRelatorio *tela, QWidget *parent)
     : saida::TDialogoImpressao(membro, parent), m_tela(tela)
 {
-    definirTelaOrigem(tela);
 }
 
 DialogoRelatorio::~DialogoRelatorio() = default;
-
-void DialogoRelatorio::mostrar()
-{
-    LimparDialogo();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    FormActivate();
-}
 
 void DialogoRelatorio::Btn_ImprimirClick()
 {
@@ -344,7 +333,7 @@ void TelaRelatorio::Btn_ImprimirClick()
         msg::aviso(QStringLiteral("Intervalos inexistentes."));
         return;
     }
-    m_dialogo->mostrar();
+    m_dialogo->mostrarSobre(this);
 }
 
 dados::Consulta &TelaRelatorio::novaConsulta(const QString &tabela, dados::BancoDados *outroBanco)
@@ -372,6 +361,18 @@ void TelaRelatorio::fecharDados()
         m_aoFechar = nullptr;
         f();
     }
+}
+
+bool percorrer(dados::Consulta &q, const std::function<void()> &porLinha)
+{
+    bool alguma = false;
+    q.abrir();
+    while (q.proximo()) {
+        alguma = true;
+        porLinha();
+    }
+    q.fechar();
+    return alguma;
 }
 
 QString LinhasCalculadas::texto(const QString &campo) const

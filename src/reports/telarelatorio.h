@@ -56,8 +56,6 @@ class DialogoRelatorio : public saida::TDialogoImpressao {
 public:
     DialogoRelatorio(const saida::Membro &membro, TelaRelatorio *tela, QWidget *parent = nullptr);
     ~DialogoRelatorio() override;
-    // Limpa e mostra, modal para a aplicação, sobre a tela de relatório.
-    void mostrar();
 
 public slots:
     void Btn_ImprimirClick() override;
@@ -161,6 +159,9 @@ private:
     QHash<QString, QString> m_campos;
     std::function<void()> m_aoFechar;
 };
+
+// Abre a consulta, chama porLinha em cada linha e fecha; false sem linhas.
+bool percorrer(dados::Consulta &q, const std::function<void()> &porLinha);
 
 // Linhas de uma consulta com campos calculados a partir da linha corrente.
 class LinhasCalculadas : public saida::LinhasConsulta {

@@ -21,8 +21,7 @@ class TTarvelisco0042_0 : public relatorios::TelaRelatorio {
     Q_OBJECT
 public:
     explicit TTarvelisco0042_0(QWidget *parent = nullptr);
-    QCheckBox *Rbimp = nullptr;
-    void LimparTela() override;
+    QCheckBox *Rbimp = nullptr;  // fica como o usuário deixou entre um relatório e outro
 
 protected:
     QString conferir() override;

@@ -47,17 +47,9 @@ void DialogoDocumento::LimparDialogo()
     if (Ed2) Ed2->setChecked(false);
 }
 
-void DialogoDocumento::mostrar(QWidget *tela)
-{
-    definirTelaOrigem(tela);
-    // O caminho é o do documento mostrado agora, não o da abertura anterior.
-    LimparDialogo();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    FormActivate();
-}
+// O caminho proposto é o do documento mostrado agora (LimparDialogo dentro
+// de mostrarSobre), não o da abertura anterior.
+void DialogoDocumento::mostrar(QWidget *tela) { mostrarSobre(tela); }
 
 void DialogoDocumento::Btn_ImprimirClick()
 {

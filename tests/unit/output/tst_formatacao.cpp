@@ -29,8 +29,16 @@ TEST(Formatacao, DinheiroNoPadraoDuasCasas)
         {"", "0,00"},         {"   ", "0,00"},         {"1234,5", "1234,50"},
         {"0,5", "0,50"},      {"25", "25,00"},        {"-3,456", "-3,46"},   {"2,675", "2,68"},
         {"-0,001", "0,00"},   {"1000000", "1000000,00"},
+        // Já formatados saem iguais; quase formatados passam pela conversão.
+        {"0,50", "0,50"},     {"1234,50", "1234,50"}, {"-3,00", "-3,00"},    {"0123,45", "123,45"},
+        {"-0,00", "0,00"},    {"00,10", "0,10"},      {" 1,50", "1,50"},     {"1,5a", nullptr},
     };
-    for (const auto &c : casos) EXPECT_EQ(dinheiro(U(c.entrada)), U(c.saida)) << c.entrada;
+    for (const auto &c : casos) {
+        if (c.saida)
+            EXPECT_EQ(dinheiro(U(c.entrada)), U(c.saida)) << c.entrada;
+        else
+            EXPECT_THROW(dinheiro(U(c.entrada)), dados::ErroDados) << c.entrada;
+    }
 }
 
 TEST(Formatacao, ValorQueNaoENumeroParaORelatorio)

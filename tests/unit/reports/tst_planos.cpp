@@ -4,6 +4,7 @@
 #include "bancotemporario.h"
 #include "consulta.h"
 #include "consultas.h"
+#include "errodados.h"
 #include "esquema.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +59,21 @@ TEST_F(PlanosDosRelatorios, LeemSoOPeriodoPeloIndice)
             esperarBusca(q, QStringLiteral("tbordem"));
         }
     }
+}
+
+// A consulta lê só os campos pedidos; pedir outro é erro, não texto vazio.
+TEST_F(PlanosDosRelatorios, ConsultaLeSoOsCamposSelecionados)
+{
+    incluir(QStringLiteral("tbordem"), {{QStringLiteral("COMANDA"), QStringLiteral("0000000001")},
+                                        {QStringLiteral("DATA"), QStringLiteral("10/01/2008")},
+                                        {QStringLiteral("TOTVAL"), QStringLiteral("12,50")},
+                                        {QStringLiteral("OBSERVACAO"), QStringLiteral("NAO LIDA")}});
+    dados::Consulta q(*banco, QStringLiteral("tbordem"));
+    q.selecionar(QStringLiteral("TotVal;Data"));
+    q.abrir();
+    ASSERT_TRUE(q.proximo());
+    EXPECT_EQ(q.texto(QStringLiteral("DATA")), QStringLiteral("10/01/2008"));
+    EXPECT_EQ(q.texto(QStringLiteral("totval")), QStringLiteral("12,50"));
+    EXPECT_THROW(q.texto(QStringLiteral("Observacao")), dados::ErroDados);
+    EXPECT_THROW(q.selecionar(QStringLiteral("NaoExiste")), dados::ErroDados);
 }
