@@ -23,6 +23,7 @@ const Secoes kSecoes[] = {
     SECOES("46_0", OrdensEmitidas),
     SECOES("47_0", SalarioFixo),
     SECOES("48_0", Totalizador),
+    {"61_0", rel::textoTiposLancamento, nullptr, rel::graficoTiposLancamento},
 #undef SECOES
 };
 

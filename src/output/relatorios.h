@@ -26,6 +26,8 @@ void textoDespesas(RelatorioTexto &r, Contexto &ctx);
 void graficoClientes(grafico::Relatorio &r, Contexto &ctx);
 void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx);
 void graficoDespesas(grafico::Relatorio &r, Contexto &ctx);
+void textoTiposLancamento(RelatorioTexto &r, Contexto &ctx);
+void graficoTiposLancamento(grafico::Relatorio &r, Contexto &ctx);
 
 // Relatórios operacionais: fechamentos do caixa (fechamento_caixa.cpp), de
 // um motoboy (relatorios_motoboy.cpp), ordens emitidas e totalizador
