@@ -2,6 +2,7 @@
 
 #include "pesquisascaixa.h"
 #include "tarvelisco0061_0.h"
+#include "telaconta.h"
 
 namespace caixa {
 
@@ -10,6 +11,10 @@ void criarTelasCaixa(QWidget *p)
     new TTarvelisco0061_1(p);
     new TTarvelisco0061_2(p);
     new TTarvelisco0061_0(p);
+    new TTarvelisco0062_1(p);
+    new TTarvelisco0063_1(p);
+    new TTarvelisco0062_0(p);
+    new TTarvelisco0063_0(p);
 }
 
 }  // namespace caixa
