@@ -44,6 +44,9 @@ TARVELISCO_SECOES(HorasMotoboy)
 TARVELISCO_SECOES(OrdensEmitidas)
 TARVELISCO_SECOES(SalarioFixo)
 TARVELISCO_SECOES(Totalizador)
+TARVELISCO_SECOES(Consolidacao)
+TARVELISCO_SECOES(ContasReceber)
+TARVELISCO_SECOES(ContasPagar)
 #undef TARVELISCO_SECOES
 }  // namespace rel
 
