@@ -87,37 +87,39 @@ void textoMotociclistas(RelatorioTexto &r, Contexto &ctx)
     }
 }
 
-void textoDespesas(RelatorioTexto &r, Contexto &ctx)
+namespace {
+
+// Listagens de uma linha por registro: código, descrição e data.
+void textoCodigoDescricao(RelatorioTexto &r, Contexto &ctx, const QString &titulo, int espacos, const char *cod,
+                          const char *desc, const char *data)
 {
-    r.cabecalho(QStringLiteral("L I S T A G E M  D E  D E S P E S A S"), 21);
+    r.cabecalho(titulo, espacos);
     r.regua();
     r.paginacao(50, 56);
     Linhas &l = *ctx.linhas;
     const Linha v{l};
     while (l.proximo()) {
         r.antesDoRegistro();
-        r.linha(QStringLiteral("Codigo : ") + esq(v("COD"), 6) + QStringLiteral(" - ") + esq(v("DESPESA"), 45) +
-                QStringLiteral(" - Data da ultima alteracao : ") + v("DATA"));
+        r.linha(QStringLiteral("Codigo : ") + esq(v(cod), 6) + QStringLiteral(" - ") + esq(v(desc), 45) +
+                QStringLiteral(" - Data da ultima alteracao : ") + v(data));
         r.regua();
         r.depoisDoRegistro();
     }
 }
 
+}  // namespace
+
+void textoDespesas(RelatorioTexto &r, Contexto &ctx)
+{
+    textoCodigoDescricao(r, ctx, QStringLiteral("L I S T A G E M  D E  D E S P E S A S"), 21, "COD", "DESPESA", "DATA");
+}
+
 void textoTiposLancamento(RelatorioTexto &r, Contexto &ctx)
 {
-    r.cabecalho(QStringLiteral("L I S T A G E M  D E  L A N C A M E N T O S"), 18);
-    r.regua();
-    r.paginacao(50, 56);
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
-        r.antesDoRegistro();
-        r.linha(QStringLiteral("Codigo : ") + esq(v("Codigo"), 6) + QStringLiteral(" - ") + esq(v("Descricao"), 45) +
-                QStringLiteral(" - Data da ultima alteracao : ") + v("Data"));
-        r.regua();
-        r.depoisDoRegistro();
-    }
+    textoCodigoDescricao(r, ctx, QStringLiteral("L I S T A G E M  D E  L A N C A M E N T O S"), 18, "Codigo",
+                         "Descricao", "Data");
 }
+
 
 // ---------------------------------------------------------------- gráfico
 

@@ -3,6 +3,7 @@
 #include "bancotemporario.h"
 #include "consulta.h"
 #include "consultascaixa.h"
+#include "planoconsulta.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +34,6 @@ QStringList numeros(dados::Consulta &q)
     while (q.proximo()) r.append(q.texto(u("NumLanc")));
     q.fechar();
     return r;
-}
-
-// Plano sem "SCAN": toda leitura é "SEARCH ... USING INDEX".
-void esperarBusca(dados::Consulta &q)
-{
-    const QStringList p = q.plano();
-    ASSERT_FALSE(p.isEmpty());
-    bool busca = false;
-    for (const QString &passo : p) {
-        EXPECT_FALSE(passo.startsWith(QLatin1String("SCAN"))) << passo.toStdString();
-        if (passo.startsWith(QLatin1String("SEARCH")) && passo.contains(QLatin1String("INDEX"))) busca = true;
-    }
-    EXPECT_TRUE(busca) << p.join(QLatin1String(" / ")).toStdString();
 }
 
 }  // namespace
