@@ -58,6 +58,8 @@ TTarvelisco0061_0::TTarvelisco0061_0(QWidget *parent)
         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Data da última atualização")});
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    DBGrid1->setColumnWidth(0, 80);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,6 +83,8 @@ pesquisa::DialogoPesquisa *TTarvelisco0061_0::criarPesquisa() { return new TTarv
 void TTarvelisco0061_0::ativar()
 {
     TelaCadastro::ativar();
+    // A tela vive desde o início do programa: a data de um registro novo é a do dia de agora.
+    if (!emEdicao() && Edcod->text().isEmpty()) Eddata->setText(relogio::hojeTexto());
     recarregarGrade();
 }
 
