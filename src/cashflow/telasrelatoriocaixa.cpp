@@ -105,6 +105,13 @@ void TelaRelatorioContas::LimparTela()
     Edcod->setFocus();
 }
 
+// O tipo de lançamento é o primeiro campo da tela.
+void TelaRelatorioContas::ativar()
+{
+    TelaRelatorio::ativar();
+    Edcod->setFocus();
+}
+
 QString TelaRelatorioContas::conferir()
 {
     if (!periodoValido() || (!Edcomp->isChecked() && !Edlanc->isChecked()))

@@ -35,6 +35,7 @@ public:
     void LimparTela() override;
 
 protected:
+    void ativar() override;
     QString conferir() override;
     bool preparar() override;
     QString semLinhas() const override { return m_membro.semLinhas; }
