@@ -26,6 +26,7 @@
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
 #include "telasrelatorios.h"
+#include "telascaixa.h"
 #include "tarvelisco0011_0.h"
 #include "tarvelisco0012_0.h"
 #include "tarvelisco0013_0.h"
@@ -139,4 +140,5 @@ void Programa::criarTelas()
     new TTarvelisco0031_1(p);
     new TTarvelisco0031_0(p);
     relatorios::criarTelasRelatorios(p);
+    caixa::criarTelasCaixa(p);
 }

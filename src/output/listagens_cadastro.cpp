@@ -89,21 +89,39 @@ void textoMotociclistas(RelatorioTexto &r, Contexto &ctx)
     }
 }
 
-void textoDespesas(RelatorioTexto &r, Contexto &ctx)
+namespace {
+
+// Listagens de uma linha por registro: código, descrição e data.
+void textoCodigoDescricao(RelatorioTexto &r, Contexto &ctx, const QString &titulo, int espacos, const char *cod,
+                          const char *desc, const char *data)
 {
-    r.cabecalho(QStringLiteral("L I S T A G E M  D E  D E S P E S A S"), 21);
+    r.cabecalho(titulo, espacos);
     r.regua();
     r.paginacao(50, 56);
     Linhas &l = *ctx.linhas;
     const Linha v{l};
     while (l.proximo()) {
         r.antesDoRegistro();
-        r.linha(QStringLiteral("Codigo : ") + esq(v("COD"), 6) + QStringLiteral(" - ") + esq(v("DESPESA"), 45) +
-                QStringLiteral(" - Data da ultima alteracao : ") + v("DATA"));
+        r.linha(QStringLiteral("Codigo : ") + esq(v(cod), 6) + QStringLiteral(" - ") + esq(v(desc), 45) +
+                QStringLiteral(" - Data da ultima alteracao : ") + v(data));
         r.regua();
         r.depoisDoRegistro();
     }
 }
+
+}  // namespace
+
+void textoDespesas(RelatorioTexto &r, Contexto &ctx)
+{
+    textoCodigoDescricao(r, ctx, QStringLiteral("L I S T A G E M  D E  D E S P E S A S"), 21, "COD", "DESPESA", "DATA");
+}
+
+void textoTiposLancamento(RelatorioTexto &r, Contexto &ctx)
+{
+    textoCodigoDescricao(r, ctx, QStringLiteral("L I S T A G E M  D E  L A N C A M E N T O S"), 18, "Codigo",
+                         "Descricao", "Data");
+}
+
 
 // ---------------------------------------------------------------- gráfico
 
@@ -267,6 +285,31 @@ void graficoDespesas(grafico::Relatorio &r, Contexto &ctx)
     d.linha(0, kLinha + 5, larguraUtil(r), 0.5);
     d.altura = kLinha + 7;
     rodapeListagem(r, QStringLiteral("Página nº:"));
+}
+
+void graficoTiposLancamento(grafico::Relatorio &r, Contexto &ctx)
+{
+    paginaCarta(r, QStringLiteral("Listagem do cadastro de lançamentos"));
+    Banda &t = r.titulo_;
+    qreal y = cabecalhoComum(t, ctx) + 10;
+    t.rotulo(0, y, QStringLiteral("Listagem do Cadastro de Lançamentos"), grafico::arial(18, true));
+    y += 36;
+    const Fonte negrito = grafico::arial(10, true);
+    t.rotulo(0, y, QStringLiteral("Código"), negrito);
+    t.rotulo(90, y, QStringLiteral("Descrição"), negrito);
+    t.rotulo(520, y, QStringLiteral("Data da última alteração"), negrito);
+    t.linha(0, y + 20, larguraUtil(r), 2);
+    t.altura = y + 24;
+
+    Banda &d = r.detalhe;
+    d.campo(0, 3, 80, QStringLiteral("Codigo")).ret.setHeight(kLinha);
+    grafico::Elemento &desc = d.campo(90, 3, 420, QStringLiteral("Descricao"), negrito);
+    desc.ret.setHeight(kLinha);
+    desc.esticar = true;
+    d.campo(520, 3, 90, QStringLiteral("Data")).ret.setHeight(kLinha);
+    d.linha(0, kLinha + 5, larguraUtil(r), 0.5);
+    d.altura = kLinha + 7;
+    rodapeListagem(r, QStringLiteral("Página Nº. : "));
 }
 
 }  // namespace saida::rel

@@ -23,6 +23,10 @@ const Secoes kSecoes[] = {
     SECOES("46_0", OrdensEmitidas),
     SECOES("47_0", SalarioFixo),
     SECOES("48_0", Totalizador),
+    SECOES("4c_0", ContasReceber),
+    SECOES("4d_0", ContasPagar),
+    SECOES("64_0", Consolidacao),
+    {"61_0", rel::textoTiposLancamento, nullptr, rel::graficoTiposLancamento},
 #undef SECOES
 };
 

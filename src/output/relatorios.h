@@ -26,6 +26,8 @@ void textoDespesas(RelatorioTexto &r, Contexto &ctx);
 void graficoClientes(grafico::Relatorio &r, Contexto &ctx);
 void graficoMotociclistas(grafico::Relatorio &r, Contexto &ctx);
 void graficoDespesas(grafico::Relatorio &r, Contexto &ctx);
+void textoTiposLancamento(RelatorioTexto &r, Contexto &ctx);
+void graficoTiposLancamento(grafico::Relatorio &r, Contexto &ctx);
 
 // Relatórios operacionais: fechamentos do caixa (fechamento_caixa.cpp), de
 // um motoboy (relatorios_motoboy.cpp), ordens emitidas e totalizador
@@ -42,6 +44,9 @@ TARVELISCO_SECOES(HorasMotoboy)
 TARVELISCO_SECOES(OrdensEmitidas)
 TARVELISCO_SECOES(SalarioFixo)
 TARVELISCO_SECOES(Totalizador)
+TARVELISCO_SECOES(Consolidacao)
+TARVELISCO_SECOES(ContasReceber)
+TARVELISCO_SECOES(ContasPagar)
 #undef TARVELISCO_SECOES
 }  // namespace rel
 

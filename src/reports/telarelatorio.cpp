@@ -330,7 +330,7 @@ void TelaRelatorio::Btn_ImprimirClick()
     LimparTela();
     if (!comLinhas) {
         fecharDados();
-        msg::aviso(QStringLiteral("Intervalos inexistentes."));
+        msg::aviso(semLinhas());
         return;
     }
     m_dialogo->mostrarSobre(this);

@@ -120,6 +120,8 @@ protected:
     // Monta a consulta e as contas; false quando não há linhas (a peça avisa
     // "Intervalos inexistentes."). Erros de dados sobem como dados::ErroDados.
     virtual bool preparar() = 0;
+    // Aviso de quando a consulta não tem linhas.
+    virtual QString semLinhas() const { return QStringLiteral("Intervalos inexistentes."); }
     // Recusa própria de uma pessoa achada (vazia aceita): salário fixo.
     virtual QString recusarPessoa(const dados::Cursor &) { return QString(); }
 

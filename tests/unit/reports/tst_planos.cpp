@@ -6,26 +6,9 @@
 #include "consultas.h"
 #include "errodados.h"
 #include "esquema.h"
+#include "planoconsulta.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Plano sem "SCAN" da tabela: toda leitura é "SEARCH ... USING INDEX".
-void esperarBusca(dados::Consulta &q, const QString &tabela)
-{
-    SCOPED_TRACE(tabela.toStdString());
-    const QStringList p = q.plano();
-    ASSERT_FALSE(p.isEmpty());
-    bool busca = false;
-    for (const QString &passo : p) {
-        EXPECT_FALSE(passo.startsWith(QLatin1String("SCAN"))) << passo.toStdString();
-        if (passo.startsWith(QLatin1String("SEARCH")) && passo.contains(QLatin1String("INDEX"))) busca = true;
-    }
-    EXPECT_TRUE(busca) << p.join(QLatin1String(" / ")).toStdString();
-}
-
-}  // namespace
 
 class PlanosDosRelatorios : public BancoTemporario {};
 
