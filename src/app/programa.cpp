@@ -25,6 +25,7 @@
 #include "tarvelisco0031_0.h"
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
+#include "telasfaturas.h"
 #include "telasrelatorios.h"
 #include "tarvelisco0011_0.h"
 #include "tarvelisco0012_0.h"
@@ -139,4 +140,5 @@ void Programa::criarTelas()
     new TTarvelisco0031_1(p);
     new TTarvelisco0031_0(p);
     relatorios::criarTelasRelatorios(p);
+    faturas::criarTelas(p);
 }
