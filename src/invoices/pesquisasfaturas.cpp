@@ -20,7 +20,7 @@ QVector<pesquisa::Coluna> colunasDuplicatas()
 
 namespace {
 
-pesquisa::Definicao definicao()
+pesquisa::Definicao definicaoTela()
 {
     return {u("TTarvelisco0051_1"), u("Pesquisa de Duplicatas/Faturas Emitidas"), u("tbdupfat"), u("TBDupFat"),
             {
@@ -33,4 +33,4 @@ pesquisa::Definicao definicao()
 
 }  // namespace
 
-TTarvelisco0051_1::TTarvelisco0051_1(QWidget *parent) : DialogoPesquisa(definicao(), parent) {}
+TTarvelisco0051_1::TTarvelisco0051_1(QWidget *parent) : DialogoPesquisa(definicaoTela(), parent) {}

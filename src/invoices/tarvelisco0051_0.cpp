@@ -190,7 +190,12 @@ void TTarvelisco0051_0::edicao()
 void TTarvelisco0051_0::ativar()
 {
     TelaOperacao::ativar();
-    // As datas de uma fatura carregada são as gravadas: a ativação não as troca.
+    // As datas de uma fatura carregada são as gravadas e as de uma fatura em
+    // digitação são as do usuário: só a tela vazia volta para hoje.
+    if (!m_carregada && !emEdicao()) {
+        Edemis->setData(relogio::hoje());
+        Edvenc->setData(relogio::hoje());
+    }
 }
 
 void TTarvelisco0051_0::limparTela()

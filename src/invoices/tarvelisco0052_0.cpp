@@ -9,7 +9,7 @@ namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-pesquisa::Definicao definicao()
+pesquisa::Definicao definicaoTela()
 {
     return {u("TTarvelisco0052_0"), u("Consultar Duplicatas Emitidas"), u("tbdupfat"), u("TBDupFat"),
             {
@@ -22,7 +22,7 @@ pesquisa::Definicao definicao()
 
 }  // namespace
 
-TTarvelisco0052_0::TTarvelisco0052_0(QWidget *parent) : DialogoPesquisa(definicao(), parent)
+TTarvelisco0052_0::TTarvelisco0052_0(QWidget *parent) : DialogoPesquisa(definicaoTela(), parent)
 {
     Btn_Cancel->hide();
     QObject::disconnect(Btn_Retornar, &QPushButton::clicked, nullptr, nullptr);

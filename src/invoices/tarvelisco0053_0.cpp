@@ -7,6 +7,7 @@
 #include "errodados.h"
 #include "mensagens.h"
 #include "pesquisa.h"
+#include "pesquisarotas.h"
 #include "relogio.h"
 #include "telacadastro.h"
 

@@ -1,6 +1,7 @@
 #include "telasfaturas.h"
 
 #include "pesquisasfaturas.h"
+#include "relatoriosduplicatas.h"
 #include "tarvelisco0051_0.h"
 #include "tarvelisco0051_3.h"
 #include "tarvelisco0052_0.h"
@@ -15,6 +16,7 @@ void criarTelas(QWidget *p)
     new TTarvelisco0051_3(p);
     new TTarvelisco0052_0(p);
     new TTarvelisco0053_0(p);
+    criarTelasRelatorios(p);
 }
 
 }  // namespace faturas

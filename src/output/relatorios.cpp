@@ -23,6 +23,12 @@ const Secoes kSecoes[] = {
     SECOES("46_0", OrdensEmitidas),
     SECOES("47_0", SalarioFixo),
     SECOES("48_0", Totalizador),
+    SECOES("49_01", DuplicatasAbertoPeriodo),
+    SECOES("49_02", DuplicatasAbertoCliente),
+    SECOES("4a_01", DuplicatasPagasPeriodo),
+    SECOES("4a_02", DuplicatasPagasCliente),
+    SECOES("4b_01", DuplicatasEmitidasPeriodo),
+    SECOES("4b_02", DuplicatasEmitidasCliente),
 #undef SECOES
 };
 

@@ -42,6 +42,13 @@ TARVELISCO_SECOES(HorasMotoboy)
 TARVELISCO_SECOES(OrdensEmitidas)
 TARVELISCO_SECOES(SalarioFixo)
 TARVELISCO_SECOES(Totalizador)
+// Duplicatas/faturas (relatorios_duplicatas.cpp).
+TARVELISCO_SECOES(DuplicatasAbertoPeriodo)
+TARVELISCO_SECOES(DuplicatasAbertoCliente)
+TARVELISCO_SECOES(DuplicatasPagasPeriodo)
+TARVELISCO_SECOES(DuplicatasPagasCliente)
+TARVELISCO_SECOES(DuplicatasEmitidasPeriodo)
+TARVELISCO_SECOES(DuplicatasEmitidasCliente)
 #undef TARVELISCO_SECOES
 }  // namespace rel
 

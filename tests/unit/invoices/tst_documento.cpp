@@ -76,7 +76,7 @@ TEST(DocumentoFatura, DuasMetadesComValorExtensoEVencimento)
     const auto r = faturas::montarPagina(d, empresa(), u("29/02/2008"));
     const QStringList t = rotulos(r);
     EXPECT_EQ(t.count(u("FATURA")), 1);
-    EXPECT_EQ(t.count(u("DUPLICATA")), 2);  // título da metade de baixo e cabeçalho das duas
+    EXPECT_EQ(t.count(u("DUPLICATA")), 3);  // título da metade de baixo e o cabeçalho de cada metade
     EXPECT_EQ(t.count(u("29/02/2008")), 2);
     EXPECT_EQ(t.count(u("150,00")), 4);
     EXPECT_EQ(t.count(u("NF100")), 4);
