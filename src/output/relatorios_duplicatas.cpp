@@ -98,7 +98,6 @@ void texto(RelatorioTexto &r, Contexto &ctx, const Membro &m)
     }
     r.fimDosRegistros();
     linhaDestaque(r, u(e.total) + dir(dinheiro(total), 10));
-    r.formFeed();
 }
 
 void html(RelatorioHtml &r, Contexto &ctx, const Membro &m)
