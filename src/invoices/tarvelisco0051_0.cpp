@@ -31,6 +31,15 @@ using B = BarraFerramentas;
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
+// Só algarismos: a vírgula que a tecla de valor deixa passar não é quantidade.
+bool inteiro(const QString &t)
+{
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
 }  // namespace
 
 TTarvelisco0051_0::TTarvelisco0051_0(QWidget *parent)
@@ -46,8 +55,10 @@ TTarvelisco0051_0::TTarvelisco0051_0(QWidget *parent)
                   [this](const dados::Cursor &r) { carregarFatura(r); });
     campos::FormatarValor(Edvalor);
     campos::aoSair(Edqtd, [this] {
-        // Quantidade vazia ou que vale zero vira 1.
-        if (Edqtd->text().toInt() <= 0) Edqtd->setText(QStringLiteral("1"));
+        // Quantidade vazia ou que vale zero vira 1; o que não é número fica
+        // para o "Gerar Vencimentos" recusar.
+        const QString t = Edqtd->text().trimmed();
+        if (t.isEmpty() || (inteiro(t) && t.toInt() == 0)) Edqtd->setText(QStringLiteral("1"));
     });
     campos::EnterComoTabNaTela(this);
     campos::AoClicar(Btn_Gerar, this, [this] { Btn_GerarClick(); });
@@ -130,13 +141,14 @@ void TTarvelisco0051_0::montar()
     TelaCadastro::largura(Edmat, 12);
     TelaCadastro::largura(Eduf1, 3);
     TelaCadastro::largura(Eduf2, 3);
+    TelaCadastro::largura(Edcnpj, 18);
 
     using I = TelaCadastro::Item;
     auto *cliente = new QGroupBox(u("Dados do Cliente :"), this);
     QGridLayout *g = TelaCadastro::grade(cliente);
     g->setColumnStretch(3, 1);
     TelaCadastro::linha(g, 0, {I{u("Cliente :"), Edcod}, I{QString(), Btn_Conscli}, I{QString(), Ednome, 1}});
-    TelaCadastro::linha(g, 1, {I{u("C.N.P.J. / C.P.F. :"), Edcnpj, 1}, I{u("Inscrição Estadual / RG :"), Edinscest, 1}});
+    TelaCadastro::linha(g, 1, {I{u("C.N.P.J. / C.P.F. :"), Edcnpj}, I{u("Inscrição Estadual / RG :"), Edinscest, 1}});
     TelaCadastro::linha(g, 2, {I{u("Data de emissão :"), Edemis}});
     corpo()->addWidget(cliente);
 
@@ -293,9 +305,9 @@ void TTarvelisco0051_0::Btn_GerarClick()
         msg::duvida(u("Selecione o cliente para gerar os vencimentos."));
         return;
     }
-    bool ok = false;
-    int n = Edqtd->text().trimmed().toInt(&ok);
-    if (!ok && !Edqtd->text().trimmed().isEmpty()) {
+    const QString qtd = Edqtd->text().trimmed();
+    int n = qtd.toInt();
+    if (!qtd.isEmpty() && !inteiro(qtd)) {
         msg::erro(u("'%1' não é um número inteiro válido.").arg(Edqtd->text()));
         return;
     }
