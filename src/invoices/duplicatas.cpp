@@ -66,17 +66,26 @@ QVector<LinhaFatura> carregar(dados::BancoDados &banco, const QString &codcli, c
     return r;
 }
 
-void gravar(dados::BancoDados &banco, const Fatura &f)
+bool existe(dados::BancoDados &banco, const QString &codcli, const QString &duplicata)
 {
+    dados::Cursor c(banco, tabela());
+    abrirPorFatura(c);
+    return c.localizarChave({codcli, duplicata});
+}
+
+void gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOriginal, const QString &numeroOriginal)
+{
+    const QString cod = codcliOriginal.isEmpty() ? f.codcli : codcliOriginal;
+    const QString num = codcliOriginal.isEmpty() ? f.duplicata : numeroOriginal;
     // Pagamentos já registrados, pelo número da parcela.
     QHash<int, QString> pagas;
-    for (const LinhaFatura &l : carregar(banco, f.codcli, f.duplicata))
+    for (const LinhaFatura &l : carregar(banco, cod, num))
         if (l.status == kPaga) pagas.insert(numeroParcela(l.parcela), l.pagamento);
 
     dados::Transacao t(banco);
     dados::Cursor c(banco, tabela());
     abrirPorFatura(c);
-    while (c.localizarChave({f.codcli, f.duplicata})) c.excluir();
+    while (c.localizarChave({cod, num})) c.excluir();
     for (const Parcela &p : f.parcelas) {
         const int k = numeroParcela(p.rotulo);
         const bool paga = pagas.contains(k);

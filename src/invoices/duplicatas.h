@@ -31,9 +31,15 @@ struct LinhaFatura {
 int numeroParcela(const QString &rotulo);
 
 // Troca as linhas da fatura pelas parcelas dadas, numa transação. A parcela
-// já paga (mesmo número) continua paga, com a sua data de pagamento. Lança
+// já paga (mesmo número) continua paga, com a sua data de pagamento. Com
+// codcliOriginal/numeroOriginal, as linhas trocadas são as da fatura
+// carregada, mesmo que o cliente ou o número tenham mudado. Lança
 // dados::ErroDados; nesse caso nada mudou.
-void gravar(dados::BancoDados &banco, const Fatura &f);
+void gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOriginal = QString(),
+            const QString &numeroOriginal = QString());
+
+// A fatura já tem linhas gravadas.
+bool existe(dados::BancoDados &banco, const QString &codcli, const QString &duplicata);
 
 // As linhas da fatura na ordem da tabela.
 QVector<LinhaFatura> carregar(dados::BancoDados &banco, const QString &codcli, const QString &duplicata);

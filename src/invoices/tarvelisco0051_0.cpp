@@ -220,6 +220,9 @@ void TTarvelisco0051_0::limparTela()
     Edvenc->setData(relogio::hoje());
     m_parcelas.clear();
     m_carregada = false;
+    m_nova = false;
+    m_codOriginal.clear();
+    m_numOriginal.clear();
     mostrarParcelas();
 }
 
@@ -282,6 +285,8 @@ void TTarvelisco0051_0::carregarFatura(const dados::Cursor &linha)
     }
     Edqtd->setText(QString::number(m_parcelas.size()));
     m_carregada = true;
+    m_codOriginal = codcli;
+    m_numOriginal = numero;
     mostrarParcelas();
     if (!emEdicao()) consulta();
 }
@@ -328,6 +333,7 @@ void TTarvelisco0051_0::Btn_GerarClick()
 void TTarvelisco0051_0::Btn_NovoClick()
 {
     limparTela();
+    m_nova = true;
     edicao();
     Edcod->setFocus();
 }
@@ -335,20 +341,26 @@ void TTarvelisco0051_0::Btn_NovoClick()
 void TTarvelisco0051_0::Btn_AlterarClick()
 {
     if (!exigirSelecao(Edcod, u("Selecione o registro que será alterado."))) return;
-    const auto linhas = faturas::carregar(operacao::banco(), Edcod->text(), Edmat->text());
-    if (!linhas.isEmpty()) {
-        // Só testa a trava: a fatura muda de verdade no Gravar.
-        dados::Cursor c(operacao::banco(), QString::fromLatin1(faturas::kTabela));
-        c.definirOrdem(QStringLiteral("CONT"));
-        c.abrir();
-        if (c.localizarChave({QString::number(linhas.first().cont)})) {
-            if (!c.editar()) {
-                msg::aviso(u("Este registro está sendo alterado por outro usuário."));
-                return;
-            }
-            c.cancelar();
-        }
+    // Só altera a fatura gravada que a tela mostra.
+    const auto linhas = faturas::carregar(operacao::banco(), Edcod->text(), Edmat->text().trimmed());
+    if (linhas.isEmpty()) {
+        msg::aviso(u("Selecione o registro que será alterado."));
+        return;
     }
+    // Só testa a trava: a fatura muda de verdade no Gravar.
+    dados::Cursor c(operacao::banco(), QString::fromLatin1(faturas::kTabela));
+    c.definirOrdem(QStringLiteral("CONT"));
+    c.abrir();
+    if (c.localizarChave({QString::number(linhas.first().cont)})) {
+        if (!c.editar()) {
+            msg::aviso(u("Este registro está sendo alterado por outro usuário."));
+            return;
+        }
+        c.cancelar();
+    }
+    m_nova = false;
+    m_codOriginal = Edcod->text();
+    m_numOriginal = Edmat->text().trimmed();
     edicao();
     Edcod->setFocus();
 }
@@ -367,13 +379,24 @@ void TTarvelisco0051_0::Btn_GravarClick()
     if (!campos::ValidarDataAgora(Edemis)) return;
     faturas::Fatura f{Edcod->text(), Ednome->text(), Edmat->text().trimmed(), Edvalor->text(), Edemis->texto(),
                       m_parcelas};
+    // "&Novo" só inclui; "&Alterar" só regrava a fatura carregada e não a
+    // junta com outra que já tenha o novo cliente e número.
+    const bool mesmaChave = !m_nova && f.codcli == m_codOriginal && f.duplicata == m_numOriginal;
+    if (!mesmaChave && faturas::existe(operacao::banco(), f.codcli, f.duplicata)) {
+        msg::aviso(u("Duplicata/fatura já existente para este cliente."));
+        Edmat->setFocus();
+        return;
+    }
     try {
-        faturas::gravar(operacao::banco(), f);
+        faturas::gravar(operacao::banco(), f, m_nova ? QString() : m_codOriginal, m_numOriginal);
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem());
         return;
     }
     m_carregada = true;
+    m_nova = false;
+    m_codOriginal = f.codcli;
+    m_numOriginal = f.duplicata;
     mostrarParcelas();
     consulta();
 }

@@ -65,4 +65,6 @@ private:
 
     QVector<faturas::Parcela> m_parcelas;
     bool m_carregada = false;  // fatura gravada ou escolhida na pesquisa: pode imprimir
+    bool m_nova = false;       // "&Novo": o Gravar só inclui
+    QString m_codOriginal, m_numOriginal;  // fatura carregada que o "&Alterar" regrava
 };

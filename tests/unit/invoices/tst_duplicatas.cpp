@@ -92,3 +92,13 @@ TEST(Parcela, NumeroDoRotulo)
     EXPECT_EQ(faturas::numeroParcela(u("12/12")), 12);
     EXPECT_EQ(faturas::numeroParcela(u("X")), 0);
 }
+
+TEST_F(Duplicatas, AlterarNumeroRegravaAFaturaCarregadaComAsPagas)
+{
+    faturas::gravar(*banco, fatura("000007", "A1", 2));
+    const auto l = faturas::carregar(*banco, u("000007"), u("A1"));
+    ASSERT_EQ(faturas::baixar(*banco, l[0].cont, u("01/02/2008")), faturas::Baixa::Feita);
+    faturas::gravar(*banco, fatura("000007", "A9", 2), u("000007"), u("A1"));
+    EXPECT_FALSE(faturas::existe(*banco, u("000007"), u("A1")));
+    EXPECT_EQ(resumo("000007", "A9"), QStringList({u("1/2 31/01/2008 PG 01/02/2008"), u("2/2 29/02/2008 NAO ")}));
+}
