@@ -1,5 +1,6 @@
 #include "documentofatura.h"
 
+#include "arquivosaida.h"
 #include "cursor.h"
 #include "errodados.h"
 #include "extenso.h"
@@ -168,7 +169,12 @@ void imprimir(const DadosDocumento &d, const DadosEmpresa &e)
     for (const QString &venc : d.vencimentos) {
         const grafico::Relatorio r = montarPagina(d, e, venc);
         if (emPdf) {
-            saida::gerarPdf(r, nullptr, saida::proximaPreviaPdf());
+            // Arquivo que não se grava é falha de impressão como outra qualquer.
+            try {
+                saida::gerarPdf(r, nullptr, saida::proximaPreviaPdf());
+            } catch (const saida::ErroSaida &e) {
+                throw dados::ErroDados(e.mensagem());
+            }
             continue;
         }
         QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

@@ -1,4 +1,10 @@
 #include "documentofatura.h"
+#include "errodados.h"
+#include "impdeskjet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +91,24 @@ TEST(DocumentoFatura, DuasMetadesComValorExtensoEVencimento)
 
     const auto semEmpresa = faturas::montarPagina(d, faturas::DadosEmpresa(), u("29/02/2008"));
     EXPECT_EQ(rotulos(semEmpresa).count(QString(45, QLatin1Char(' ')) + u(", ou a sua ordem, na praça e vencimento indicados")), 2);
+}
+
+TEST(DocumentoFatura, UmaPaginaPorVencimentoEFalhaDeGravacaoAvisada)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    faturas::DadosDocumento d;
+    d.valor = u("10,00");
+    d.vencimentos = QStringList({u("31/01/2008"), u("29/02/2008"), u("31/03/2008")});
+    saida::definirPreviaEmPdf(pasta.filePath(u("Previas")));
+    faturas::imprimir(d, empresa());
+    EXPECT_EQ(QDir(pasta.filePath(u("Previas"))).entryList({u("*.pdf")}), QStringList({u("001.pdf"), u("002.pdf"), u("003.pdf")}));
+
+    // Pasta que não se cria: a falha sobe como erro, nada é dado como impresso.
+    QFile bloqueio(pasta.filePath(u("arquivo")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    saida::definirPreviaEmPdf(pasta.filePath(u("arquivo/Previas")));
+    EXPECT_THROW(faturas::imprimir(d, empresa()), dados::ErroDados);
+    saida::definirPreviaEmPdf(QString());
 }
