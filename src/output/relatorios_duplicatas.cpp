@@ -135,6 +135,10 @@ void graficoDup(grafico::Relatorio &r, Contexto &ctx, const Membro &m)
     r.pagina.papel = grafico::Papel::Carta;
     const qreal w = larguraPagina(r);
     const qreal y = tituloPeriodo(r, ctx, u(m.tituloGrafico), u(" até "), m.cliente ? clienteTela(ctx) : QString());
+    // Nestes relatórios a linha dos telefones do cabeçalho diz "Telefones".
+    for (grafico::Elemento &el : r.titulo_.elementos)
+        if (el.tipo == grafico::Tipo::Rotulo && el.texto.startsWith(ctx.empresa.cep1 + u(" - Telefone : (")))
+            el.texto.replace(ctx.empresa.cep1.size(), 14, u(" - Telefones : "));
     // O por cliente das emitidas traz a legenda por extenso.
     const QString legenda = m.tipo == Emitidas && m.cliente ? u("Data Emissão") : u(e.legendaGrafico);
     QVector<ColunaG> cols{{u("Duplicata nº"), u("DUPLICATA"), 110}};

@@ -112,3 +112,22 @@ TEST(DocumentoFatura, UmaPaginaPorVencimentoEFalhaDeGravacaoAvisada)
     EXPECT_THROW(faturas::imprimir(d, empresa()), dados::ErroDados);
     saida::definirPreviaEmPdf(QString());
 }
+
+TEST(RelatoriosDuplicatas, CabecalhoGraficoComTelefonesECartaEmPe)
+{
+    saida::Contexto ctx;
+    ctx.empresa.razaoSocial = u("X");
+    ctx.empresa.cep1 = u("01226-010");
+    ctx.empresa.ddd1 = u("11");
+    ctx.empresa.telefone1_1 = u("3333-4444");
+    ctx.empresa.telefone1_2 = u("3333-5555");
+    for (const char *chave : {"49_01", "49_02", "4a_01", "4a_02", "4b_01", "4b_02"}) {
+        grafico::Relatorio r;
+        ASSERT_TRUE(ImpDeskJet::MontarRelatorio(u(chave), ctx, r)) << chave;
+        EXPECT_EQ(r.pagina.papel, grafico::Papel::Carta) << chave;
+        EXPECT_EQ(r.pagina.orientacao, QPageLayout::Portrait) << chave;
+        QStringList t;
+        for (const grafico::Elemento &e : r.titulo_.elementos) t << e.texto;
+        EXPECT_TRUE(t.contains(u("01226-010 - Telefones : (11) - 3333-4444 / 3333-5555"))) << chave;
+    }
+}
