@@ -25,6 +25,7 @@
 #include "tarvelisco0031_0.h"
 #include "tarvelisco00sbr_0.h"
 #include "telas.h"
+#include "telasfaturas.h"
 #include "telasrelatorios.h"
 #include "telascaixa.h"
 #include "tarvelisco0011_0.h"
@@ -141,4 +142,5 @@ void Programa::criarTelas()
     new TTarvelisco0031_0(p);
     relatorios::criarTelasRelatorios(p);
     caixa::criarTelasCaixa(p);
+    faturas::criarTelas(p);
 }

@@ -27,6 +27,12 @@ const Secoes kSecoes[] = {
     SECOES("4d_0", ContasPagar),
     SECOES("64_0", Consolidacao),
     {"61_0", rel::textoTiposLancamento, nullptr, rel::graficoTiposLancamento},
+    SECOES("49_01", DuplicatasAbertoPeriodo),
+    SECOES("49_02", DuplicatasAbertoCliente),
+    SECOES("4a_01", DuplicatasPagasPeriodo),
+    SECOES("4a_02", DuplicatasPagasCliente),
+    SECOES("4b_01", DuplicatasEmitidasPeriodo),
+    SECOES("4b_02", DuplicatasEmitidasCliente),
 #undef SECOES
 };
 

@@ -47,6 +47,13 @@ TARVELISCO_SECOES(Totalizador)
 TARVELISCO_SECOES(Consolidacao)
 TARVELISCO_SECOES(ContasReceber)
 TARVELISCO_SECOES(ContasPagar)
+// Duplicatas/faturas (relatorios_duplicatas.cpp).
+TARVELISCO_SECOES(DuplicatasAbertoPeriodo)
+TARVELISCO_SECOES(DuplicatasAbertoCliente)
+TARVELISCO_SECOES(DuplicatasPagasPeriodo)
+TARVELISCO_SECOES(DuplicatasPagasCliente)
+TARVELISCO_SECOES(DuplicatasEmitidasPeriodo)
+TARVELISCO_SECOES(DuplicatasEmitidasCliente)
 #undef TARVELISCO_SECOES
 }  // namespace rel
 

@@ -1,0 +1,41 @@
+#include "tarvelisco0052_0.h"
+
+#include "pesquisasfaturas.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+pesquisa::Definicao definicaoTela()
+{
+    return {u("TTarvelisco0052_0"), u("Consultar Duplicatas Emitidas"), u("tbdupfat"), u("TBDupFat"),
+            {
+                {u("Rbcliente"), u("Cliente"), u("CLIENTE"), u("Digite a razão social do cliente ou sequência :")},
+                {u("Rbduplic"), u("Nº. Duplicata/Fatura"), u("DUPLICATA"),
+                 u("Digite número da duplicata/fatura ou sequência :")},
+            },
+            faturas::colunasDuplicatas()};
+}
+
+}  // namespace
+
+TTarvelisco0052_0::TTarvelisco0052_0(QWidget *parent) : DialogoPesquisa(definicaoTela(), parent)
+{
+    Btn_Cancel->hide();
+    QObject::disconnect(Btn_Retornar, &QPushButton::clicked, nullptr, nullptr);
+    connect(Btn_Retornar, &QPushButton::clicked, this, [this] {
+        fecharCursor();
+        close();
+    });
+    resize(801, 595);
+    move(0, 3);
+}
+
+void TTarvelisco0052_0::abrirTabela()
+{
+    Ed_Desc->clear();
+    Ed_Desc->setFocus();
+}
