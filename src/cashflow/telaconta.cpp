@@ -83,16 +83,6 @@ TelaConta::TelaConta(const caixa::TipoConta &tipo, QWidget *parent)
     : TelaOperacao(tipo.classe, tipo.titulo, parent), m_tipo(tipo)
 {
     montar();
-    const std::pair<B::Botao, void (TelaConta::*)()> acoes[] = {
-        {B::Novo, &TelaConta::Btn_NovoClick},         {B::Alterar, &TelaConta::Btn_AlterarClick},
-        {B::Gravar, &TelaConta::Btn_GravarClick},     {B::Cancelar, &TelaConta::Btn_CancelClick},
-        {B::Excluir, &TelaConta::Btn_ExcluirClick},   {B::Consultar, &TelaConta::Btn_ConsultarClick},
-        {B::Limpar, &TelaConta::Btn_LimparClick},     {B::Retornar, &TelaConta::Btn_RetornarClick},
-    };
-    for (const auto &a : acoes) {
-        auto metodo = a.second;
-        ToolBar1->ligar(a.first, this, [this, metodo] { (this->*metodo)(); });
-    }
     ToolBar1->definirDica(B::Novo, QStringLiteral("Inclusão de dados"));
     ToolBar1->definirDica(B::Cancelar, QStringLiteral("Cancelar operação"));
 

@@ -48,14 +48,14 @@ public:
     CampoMascara *Eddata1 = nullptr, *Eddata2 = nullptr;
     QLineEdit *Ednota = nullptr;  // só contas à pagar
 
-    void Btn_NovoClick();
-    void Btn_AlterarClick();
-    void Btn_GravarClick();
-    void Btn_CancelClick();
-    void Btn_ExcluirClick();
-    void Btn_ConsultarClick();
-    void Btn_LimparClick();
-    void Btn_RetornarClick();
+    void Btn_NovoClick() override;
+    void Btn_AlterarClick() override;
+    void Btn_GravarClick() override;
+    void Btn_CancelClick() override;
+    void Btn_ExcluirClick() override;
+    void Btn_ConsultarClick() override;
+    void Btn_LimparClick() override;
+    void Btn_RetornarClick() override;
 
 private:
     void montar();
