@@ -62,7 +62,8 @@ QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTim
     tmp.setAutoRemove(false);
 
     const QStringList copias =
-        dir.entryList({QStringLiteral("tarvelisco-????????-??????.sqlite3")}, QDir::Files, QDir::Name);
+        // Literal partido: "??-" seria um trígrafo para o compilador.
+        dir.entryList({QStringLiteral("tarvelisco-????????" "-??????.sqlite3")}, QDir::Files, QDir::Name);
     for (int i = 0; i < copias.size() - kCopiasGuardadas; ++i) QFile::remove(dir.filePath(copias[i]));
     return destino;
 }

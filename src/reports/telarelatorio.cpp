@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,8 @@ TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent) : Tela(def.c
     Lbdata->setObjectName(QStringLiteral("Lbdata"));
     Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     negrito(Lbdata, true);
+    // Criado vazio: sem largura mínima a barra o espreme e a data sai cortada.
+    Lbdata->setMinimumWidth(QFontMetrics(Lbdata->font()).horizontalAdvance(QStringLiteral("00/00/0000")) + 4);
     topo->addWidget(ToolBar1, 1);
     topo->addWidget(Lbdata);
     raiz->addLayout(topo);

@@ -10,6 +10,7 @@
 #include "relogio.h"
 #include "textovalor.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -147,6 +148,8 @@ TelaOperacao::TelaOperacao(const QString &classe, const QString &titulo, QWidget
     QFont fb = Lbdata->font();
     fb.setBold(true);
     Lbdata->setFont(fb);
+    // Criado vazio: sem largura mínima a barra o espreme e a data sai cortada.
+    Lbdata->setMinimumWidth(QFontMetrics(fb).horizontalAdvance(QStringLiteral("00/00/0000")) + 4);
 
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
