@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 // O cabeçalho do pxlib não declara as funções como C.
@@ -51,6 +52,39 @@ QString dinheiroTexto(double v)
     QString t = QString::number(v, 'f', 2);
     if (t == QLatin1String("-0.00")) t = QStringLiteral("0.00");
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+quint32 le(const QByteArray &b, int pos, int bytes)
+{
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | quint8(b[pos + i]);
+    return v;
+}
+
+// O pxlib confia no cabeçalho: com lixo ou um arquivo cortado ele pode ler
+// fora do arquivo ou não terminar. O cabeçalho é conferido antes contra o
+// tamanho real do arquivo.
+bool cabecalhoCoerente(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 tamanho = f.size();
+    const QByteArray h = f.read(0x60);
+    if (h.size() < 0x60) return false;
+    const quint32 registro = le(h, 0x00, 2);
+    const quint32 cabecalho = le(h, 0x02, 2);
+    const quint32 tipo = quint8(h[0x04]);
+    const quint32 kbBloco = quint8(h[0x05]);
+    const quint32 registros = le(h, 0x06, 4);
+    const quint32 blocos = le(h, 0x0C, 2);
+    const quint32 campos = le(h, 0x21, 2);
+    if (tipo != pxfFileTypIndexDB && tipo != pxfFileTypNonIndexDB) return false;
+    if (registro == 0 || cabecalho == 0 || cabecalho % 0x800 != 0 || kbBloco == 0 || kbBloco > 32) return false;
+    if (campos == 0 || campos > 255) return false;
+    const qint64 bloco = qint64(kbBloco) * 1024;
+    if (registro + 6 > bloco) return false;
+    if (tamanho < qint64(cabecalho) + qint64(blocos) * bloco) return false;
+    return qint64(registros) <= qint64(blocos) * ((bloco - 6) / registro);
 }
 
 void tratarErro(pxdoc_t *, int, const char *msg, void *dados)
@@ -115,6 +149,11 @@ bool Leitor::abrir(const QString &caminho)
         m_erro = QStringLiteral("o arquivo não pode ser aberto");
         return false;
     }
+    if (!cabecalhoCoerente(caminho)) {
+        m_erro = QStringLiteral("o arquivo está incompleto ou não é uma tabela Paradox válida");
+        fechar();
+        return false;
+    }
     m_e->doc = PX_new3(tratarErro, nullptr, nullptr, nullptr, &m_e->erroPx);
     if (!m_e->doc || PX_open_fp(m_e->doc, m_e->arquivo) < 0) {
         m_erro = QStringLiteral("o arquivo não é uma tabela Paradox válida");
@@ -175,6 +214,11 @@ bool Leitor::ler(int n)
         char *p = reg + pos;
         pos += f.px_flen;
         QString v;
+        // Nos campos que não são texto, todos os bytes zerados são o nulo do Paradox.
+        if (f.px_ftype != pxfAlpha && std::all_of(p, p + f.px_flen, [](char b) { return b == 0; })) {
+            m_valores << v;
+            continue;
+        }
         switch (f.px_ftype) {
         case pxfAlpha: {
             // Sem a conversão do pxlib: os bytes crus vão ao decodificador da

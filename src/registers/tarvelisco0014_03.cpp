@@ -34,8 +34,9 @@ void TTarvelisco0014_03::senhaCorreta()
     if (!janela || !dm) return;
 
     importacao::Progresso progresso;
-    int passo = 1;
+    int passo = 1, fim = 0;
     progresso.inicio = [&](const importacao::TabelaAntiga &t, int total) {
+        fim = total;
         janela->setWindowTitle(t.legenda);
         janela->Ed_Bar->setValue(0);
         janela->Ed_Bar->setMaximum(qMax(total, 1));
@@ -45,7 +46,7 @@ void TTarvelisco0014_03::senhaCorreta()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     progresso.avanco = [&](int feitos) {
-        if (feitos % passo != 0) return;
+        if (feitos % passo != 0 && feitos != fim) return;
         janela->Ed_Bar->setValue(feitos);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
