@@ -219,6 +219,10 @@ bool Leitor::ler(int n)
             m_valores << v;
             continue;
         }
+        long inteiro = 0;
+        double real = 0;
+        auto lerInteiro = [&] { return PX_get_data_long(doc, p, f.px_flen, &inteiro) > 0; };
+        auto lerReal = [&] { return PX_get_data_double(doc, p, f.px_flen, &real) > 0; };
         switch (f.px_ftype) {
         case pxfAlpha: {
             // Sem a conversão do pxlib: os bytes crus vão ao decodificador da
@@ -229,45 +233,33 @@ bool Leitor::ler(int n)
             v = m_e->decodificador.decode(QByteArrayView(p, len));
             break;
         }
-        case pxfDate: {
-            long d = 0;
-            if (PX_get_data_long(doc, p, f.px_flen, &d) > 0) v = dataTexto(d);
+        case pxfDate:
+            if (lerInteiro()) v = dataTexto(inteiro);
             break;
-        }
         case pxfShort: {
             short s = 0;
             if (PX_get_data_short(doc, p, f.px_flen, &s) > 0) v = QString::number(s);
             break;
         }
         case pxfLong:
-        case pxfAutoInc: {
-            long l = 0;
-            if (PX_get_data_long(doc, p, f.px_flen, &l) > 0) v = QString::number(l);
+        case pxfAutoInc:
+            if (lerInteiro()) v = QString::number(inteiro);
             break;
-        }
-        case pxfTime: {
-            long l = 0;
-            if (PX_get_data_long(doc, p, f.px_flen, &l) > 0) v = horaTexto(l);
+        case pxfTime:
+            if (lerInteiro()) v = horaTexto(inteiro);
             break;
-        }
-        case pxfCurrency: {
-            double d = 0;
-            if (PX_get_data_double(doc, p, f.px_flen, &d) > 0) v = dinheiroTexto(d);
+        case pxfCurrency:
+            if (lerReal()) v = dinheiroTexto(real);
             break;
-        }
-        case pxfNumber: {
-            double d = 0;
-            if (PX_get_data_double(doc, p, f.px_flen, &d) > 0) v = numeroTexto(d);
+        case pxfNumber:
+            if (lerReal()) v = numeroTexto(real);
             break;
-        }
-        case pxfTimestamp: {
-            double d = 0;
-            if (PX_get_data_double(doc, p, f.px_flen, &d) > 0) {
-                const double dias = std::floor(d / 86400000.0);
-                v = dataTexto(long(dias)) + QLatin1Char(' ') + horaTexto(long(d - dias * 86400000.0));
+        case pxfTimestamp:
+            if (lerReal()) {
+                const double dias = std::floor(real / 86400000.0);
+                v = dataTexto(long(dias)) + QLatin1Char(' ') + horaTexto(long(real - dias * 86400000.0));
             }
             break;
-        }
         case pxfLogical: {
             char b = 0;
             if (PX_get_data_byte(doc, p, f.px_flen, &b) > 0)

@@ -139,4 +139,14 @@ inline QStringList cliente(const QString &cod, const QString &razao, const QStri
     return l;
 }
 
+// Linha de motociclista com código e nome; o resto vazio.
+inline QStringList motociclista(const QString &cod, const QString &nome)
+{
+    QStringList l;
+    for (int i = 0; i < camposMotociclistas().size(); ++i) l << QString();
+    l[0] = cod;
+    l[1] = nome;
+    return l;
+}
+
 }  // namespace paradoxteste

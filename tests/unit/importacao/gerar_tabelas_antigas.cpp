@@ -21,10 +21,7 @@ int main(int argc, char **argv)
     QStringList c1 = cliente("000001", "PADARIA SÃO JOÃO LTDA", "30", "05/03/2008");
     c1[5] = "RUA DAS ACÁCIAS, 10";
     QStringList c2 = cliente("000002", "AÇOUGUE BOI GORDO", "12.5", "");
-    QStringList m;
-    for (int i = 0; i < camposMotociclistas().size(); ++i) m << QString();
-    m[0] = "000001";
-    m[1] = "JOÃO DA SILVA";
+    QStringList m = motociclista("000001", "JOÃO DA SILVA");
     m[22] = "ATIVO";
     m[23] = "15";
     m[25] = "01/02/2007";

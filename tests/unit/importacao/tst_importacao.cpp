@@ -77,10 +77,7 @@ TEST_F(Importacao, IncluiNovosEAlteraExistentesPreservandoOEmail)
 TEST_F(Importacao, MotociclistaExistenteGuardaADataDeNascimento)
 {
     incluir("tbmotociclista", {{"COD", "000003"}, {"NOME", "VELHO"}, {"DTNASC", "10/10/1980"}});
-    QStringList m;
-    for (int i = 0; i < camposMotociclistas().size(); ++i) m << QString();
-    m[0] = "000003";
-    m[1] = "JOÃO MOTOBOY";
+    QStringList m = motociclista("000003", "JOÃO MOTOBOY");
     m[23] = "15";
     m[24] = "1200";
     m[25] = "29/02/2008";

@@ -43,11 +43,8 @@ protected:
             clientes << cliente(QString::number(i).rightJustified(6, '0'), QStringLiteral("CLIENTE %1").arg(i), "10",
                                 "01/02/2003");
         ASSERT_TRUE(escrever(QDir(antiga).filePath("tbclientes.db"), camposClientes(), clientes));
-        QStringList m;
-        for (int i = 0; i < camposMotociclistas().size(); ++i) m << QString();
-        m[0] = "000001";
-        m[1] = "MOTOBOY";
-        ASSERT_TRUE(escrever(QDir(antiga).filePath("TBMOTOCICLISTA.DB"), camposMotociclistas(), {m}));
+        ASSERT_TRUE(escrever(QDir(antiga).filePath("TBMOTOCICLISTA.DB"), camposMotociclistas(),
+                             {motociclista("000001", "MOTOBOY")}));
         ASSERT_TRUE(escrever(QDir(antiga).filePath("tbdespesa.DB"), camposDespesas(),
                              {{"000001", "GASOLINA", "01/01/2001"}, {"000002", "PEDÁGIO", ""}}));
     }
