@@ -6,6 +6,8 @@
 #include "leitorparadox.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -14,26 +16,32 @@ namespace {
 
 QTemporaryDir *g_pasta = nullptr;
 
+// O gravador do pxlib é lento para tabelas grandes: a tabela antiga fica
+// guardada em $TARVELISCO_BENCH_DADOS (padrão <tmp>/tarvelisco-bench) e só é
+// gerada na primeira execução, num nome provisório renomeado no fim.
 QString pastaAntiga(int n)
 {
-    const QString sub = QStringLiteral("antiga-%1").arg(n);
-    QDir d(g_pasta->path());
-    if (!d.exists(sub)) {
-        d.mkdir(sub);
-        QVector<QStringList> linhas;
-        linhas.reserve(n);
-        for (int i = 1; i <= n; ++i) {
-            QStringList l = paradoxteste::cliente(QString::number(i).rightJustified(6, QLatin1Char('0')),
-                                                  QStringLiteral("CLIENTE Nº %1 COMÉRCIO LTDA").arg(i),
-                                                  QString::number(i % 500), QStringLiteral("15/06/2005"));
-            l[5] = QStringLiteral("RUA DAS ACÁCIAS, %1").arg(i);
-            l[6] = QStringLiteral("CENTRO");
-            linhas << l;
-        }
-        paradoxteste::escrever(d.filePath(sub + QStringLiteral("/tbclientes.db")), paradoxteste::camposClientes(),
-                               linhas);
+    const QString base = qEnvironmentVariableIsEmpty("TARVELISCO_BENCH_DADOS")
+                             ? QDir::temp().filePath(QStringLiteral("tarvelisco-bench"))
+                             : qEnvironmentVariable("TARVELISCO_BENCH_DADOS");
+    const QString pasta = QStringLiteral("%1/importacao-%2").arg(base).arg(n);
+    const QString arquivo = pasta + QStringLiteral("/tbclientes.db");
+    if (QFile::exists(arquivo)) return pasta;
+    QDir().mkpath(pasta);
+    QVector<QStringList> linhas;
+    linhas.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        QStringList l = paradoxteste::cliente(QString::number(i).rightJustified(6, QLatin1Char('0')),
+                                              QStringLiteral("CLIENTE Nº %1 COMÉRCIO LTDA").arg(i),
+                                              QString::number(i % 500), QStringLiteral("15/06/2005"));
+        l[5] = QStringLiteral("RUA DAS ACÁCIAS, %1").arg(i);
+        l[6] = QStringLiteral("CENTRO");
+        linhas << l;
     }
-    return d.filePath(sub);
+    const QString provisorio = pasta + QStringLiteral("/gerando.tmp");
+    if (paradoxteste::escrever(provisorio, paradoxteste::camposClientes(), linhas))
+        QFile::rename(provisorio, arquivo);
+    return pasta;
 }
 
 void BM_ImportarClientes(benchmark::State &estado)
@@ -57,7 +65,7 @@ void BM_ImportarClientes(benchmark::State &estado)
     }
     estado.SetItemsProcessed(estado.iterations() * n);
 }
-BENCHMARK(BM_ImportarClientes)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ImportarClientes)->Arg(10000)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 // Só a leitura do arquivo Paradox, para separar o custo do pxlib do da gravação.
 void BM_LerClientes(benchmark::State &estado)
