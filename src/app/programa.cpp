@@ -14,6 +14,7 @@
 #include "tarvelisco000_0.h"
 #include "tarvelisco0014_01.h"
 #include "tarvelisco0014_02.h"
+#include "tarvelisco0014_03.h"
 #include "tarvelisco0014_04.h"
 #include "tarvelisco0015_0.h"
 #include "tarvelisco0021_0.h"
@@ -123,6 +124,8 @@ void Programa::criarTelas()
     new TTarvelisco00Emp_0(p);
     new TTarvelisco0014_02(p);
     new TTarvelisco0014_021(p);
+    new TTarvelisco0014_03(p);
+    new TTarvelisco0014_031(p);
     new TTarvelisco0014_04(p);
     new TTarvelisco0014_041(p);
     // As pesquisas dos cadastros (a ordem de serviço usa as de clientes e de

@@ -91,6 +91,11 @@ TelaSenhaAcesso::TelaSenhaAcesso(const QString &classe, const QString &titulo, Q
     campos::aoSair(Edsenha, [this] {
         if (!Edsenha->text().isEmpty()) confirmar();
     });
+    // Sem outro campo para onde ir, o Enter não tira o foco da senha; então
+    // ele mesmo confere, como a saída faria.
+    campos::EnterComoTab(Edsenha, [this] {
+        if (!campos::ProximoCampo(Edsenha) && !Edsenha->text().isEmpty()) confirmar();
+    });
 }
 
 void TelaSenhaAcesso::confirmar()

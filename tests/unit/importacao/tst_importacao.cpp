@@ -1,0 +1,175 @@
+#include "bancotemporario.h"
+#include "escritorparadox.h"
+#include "importacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace paradoxteste;
+
+namespace {
+
+const importacao::TabelaAntiga &tabela(int i) { return importacao::tabelasAntigas().at(i); }
+
+class Importacao : public BancoTemporario {
+protected:
+    void SetUp() override
+    {
+        BancoTemporario::SetUp();
+        ASSERT_TRUE(antiga.isValid());
+    }
+
+    int importar(int i, QString *erro = nullptr)
+    {
+        QString e;
+        const int n = importacao::importarTabela(*banco, antiga.path(), tabela(i), {}, &e);
+        if (erro) *erro = e;
+        return n;
+    }
+
+    QString campo(const QString &tab, const QString &cod, const QString &nome)
+    {
+        dados::Cursor c(*banco, tab);
+        c.abrir();
+        return c.localizarChave({cod}) ? c.texto(nome) : QStringLiteral("<sem registro>");
+    }
+
+    qint64 contar(const QString &tab)
+    {
+        dados::Cursor c(*banco, tab);
+        c.abrir();
+        return c.contar();
+    }
+
+    QTemporaryDir antiga;
+};
+
+TEST_F(Importacao, IncluiNovosEAlteraExistentesPreservandoOEmail)
+{
+    incluir("tbclientes", {{"CODCLI", "000001"}, {"RAZAOSOCIAL", "ANTIGA"}, {"EMAIL", "a@b.com.br"},
+                           {"BAIRRO1", "CENTRO"}});
+    incluir("tbclientes", {{"CODCLI", "000009"}, {"RAZAOSOCIAL", "SÓ NA ATUAL"}});
+    // Nome do arquivo em outra caixa: achado do mesmo jeito.
+    ASSERT_TRUE(escrever(antiga.filePath("TBCLIENTES.DB"), camposClientes(),
+                         {cliente("000001", "PADARIA SÃO JOÃO", "30", "05/03/2008"),
+                          cliente("000002", "AÇOUGUE", "12.5", "")}));
+    QString erro;
+    ASSERT_EQ(importar(0, &erro), 2) << erro.toStdString();
+    EXPECT_EQ(contar("tbclientes"), 3);
+    EXPECT_EQ(campo("tbclientes", "000001", "RAZAOSOCIAL"), "PADARIA SÃO JOÃO");
+    EXPECT_EQ(campo("tbclientes", "000001", "EMAIL"), "a@b.com.br");
+    // Campo vazio na tabela antiga substitui o atual.
+    EXPECT_EQ(campo("tbclientes", "000001", "BAIRRO1"), "");
+    EXPECT_EQ(campo("tbclientes", "000001", "CIDADE1"), "São Paulo");
+    EXPECT_EQ(campo("tbclientes", "000001", "VALOR"), "30,00");
+    EXPECT_EQ(campo("tbclientes", "000001", "DATA"), "05/03/2008");
+    EXPECT_EQ(campo("tbclientes", "000002", "VALOR"), "12,50");
+    EXPECT_EQ(campo("tbclientes", "000002", "EMAIL"), "");
+    EXPECT_EQ(campo("tbclientes", "000009", "RAZAOSOCIAL"), "SÓ NA ATUAL");
+
+    // Reimportar dá o mesmo resultado, sem duplicar.
+    ASSERT_EQ(importar(0, &erro), 2) << erro.toStdString();
+    EXPECT_EQ(contar("tbclientes"), 3);
+    EXPECT_EQ(campo("tbclientes", "000001", "EMAIL"), "a@b.com.br");
+}
+
+TEST_F(Importacao, MotociclistaExistenteGuardaADataDeNascimento)
+{
+    incluir("tbmotociclista", {{"COD", "000003"}, {"NOME", "VELHO"}, {"DTNASC", "10/10/1980"}});
+    QStringList m = motociclista("000003", "JOÃO MOTOBOY");
+    m[23] = "15";
+    m[24] = "1200";
+    m[25] = "29/02/2008";
+    QStringList novo = m;
+    novo[0] = "000004";
+    ASSERT_TRUE(escrever(antiga.filePath("tbmotociclista.DB"), camposMotociclistas(), {m, novo}));
+    QString erro;
+    ASSERT_EQ(importar(1, &erro), 2) << erro.toStdString();
+    EXPECT_EQ(campo("tbmotociclista", "000003", "NOME"), "JOÃO MOTOBOY");
+    EXPECT_EQ(campo("tbmotociclista", "000003", "DTNASC"), "10/10/1980");
+    EXPECT_EQ(campo("tbmotociclista", "000003", "SALARIO"), "1200,00");
+    EXPECT_EQ(campo("tbmotociclista", "000003", "DATA"), "29/02/2008");
+    EXPECT_EQ(campo("tbmotociclista", "000004", "DTNASC"), "");
+}
+
+TEST_F(Importacao, TabelaVaziaOuComPrimeiroCodigoVazioEPulada)
+{
+    incluir("tbdespesa", {{"COD", "000001"}, {"DESPESA", "ATUAL"}});
+    struct Caso {
+        const char *nome;
+        QVector<QStringList> linhas;
+    };
+    const Caso casos[] = {
+        {"vazia", {}},
+        {"primeiro código vazio", {{"", "SEM CÓDIGO", ""}, {"000001", "GASOLINA", "01/01/2001"}}},
+    };
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(escrever(antiga.filePath("tbdespesa.DB"), camposDespesas(), c.linhas));
+        QString erro;
+        EXPECT_EQ(importar(2, &erro), 0) << c.nome << erro.toStdString();
+        EXPECT_EQ(contar("tbdespesa"), 1) << c.nome;
+        EXPECT_EQ(campo("tbdespesa", "000001", "DESPESA"), "ATUAL") << c.nome;
+    }
+}
+
+TEST_F(Importacao, FalhaNoMeioNaoGravaNadaDaTabelaENomeiaOArquivo)
+{
+    // DATA como texto na tabela antiga, com uma data impossível no terceiro registro.
+    ASSERT_TRUE(escrever(antiga.filePath("tbdespesa.db"), {alfa("COD", 6), alfa("DESPESA", 45), alfa("DATA", 10)},
+                         {{"000001", "A", "01/01/2001"}, {"000002", "B", ""}, {"000003", "C", "31/02/2001"}}));
+    QString erro;
+    EXPECT_EQ(importar(2, &erro), -1);
+    EXPECT_TRUE(erro.contains(antiga.filePath("tbdespesa.db"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("registro 3")) << erro.toStdString();
+    EXPECT_EQ(contar("tbdespesa"), 0);
+}
+
+TEST_F(Importacao, ArquivoAusenteCorrompidoOuSemCampoEFalhaClara)
+{
+    QString erro;
+    EXPECT_EQ(importar(2, &erro), -1);
+    EXPECT_TRUE(erro.contains("tbdespesa.DB")) << erro.toStdString();
+
+    QFile f(antiga.filePath("tbdespesa.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(3000, 'x'));
+    f.close();
+    EXPECT_EQ(importar(2, &erro), -1);
+    EXPECT_TRUE(erro.contains(antiga.filePath("tbdespesa.db"))) << erro.toStdString();
+
+    ASSERT_TRUE(escrever(antiga.filePath("tbdespesa.db"), {alfa("COD", 6), alfa("DESPESA", 45)}, {{"000001", "A"}}));
+    EXPECT_EQ(importar(2, &erro), -1);
+    EXPECT_TRUE(erro.contains("DATA")) << erro.toStdString();
+    EXPECT_EQ(contar("tbdespesa"), 0);
+}
+
+TEST_F(Importacao, PastaAntigaVemDoAliasOuDaPastaPessoal)
+{
+    QTemporaryDir config;
+    const QByteArray antes = qgetenv("TARVELISCO_CONFIG");
+    qputenv("TARVELISCO_CONFIG", config.path().toLocal8Bit());
+    EXPECT_EQ(importacao::pastaAntiga(), QDir(QDir::homePath()).filePath("Tarvelisco"));
+    QFile ini(config.filePath("aliases.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[TARVELISCO]\nTIPO=PARADOX\nPARAMETROS=PATH:\"/mnt/antigo\";DEFAULT DRIVER:\"PARADOX\"\n");
+    ini.close();
+    EXPECT_EQ(importacao::pastaAntiga(), "/mnt/antigo");
+    qputenv("TARVELISCO_CONFIG", antes);
+}
+
+TEST_F(Importacao, DadosAntigosSaoArquivosTbEmQualquerCaixa)
+{
+    EXPECT_FALSE(importacao::existemDadosAntigos(antiga.path()));
+    EXPECT_FALSE(importacao::existemDadosAntigos(antiga.filePath("nao-existe")));
+    QDir(antiga.path()).mkdir("tbpasta.d");
+    EXPECT_FALSE(importacao::existemDadosAntigos(antiga.path()));
+    QFile f(antiga.filePath("TBQUALQUER.PX"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(importacao::existemDadosAntigos(antiga.path()));
+    EXPECT_EQ(importacao::acharArquivo(antiga.path(), "tbqualquer.px"), antiga.filePath("TBQUALQUER.PX"));
+    EXPECT_EQ(importacao::acharArquivo(antiga.path(), "tbclientes.db"), QString());
+}
+
+}  // namespace
