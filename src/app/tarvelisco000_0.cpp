@@ -5,6 +5,7 @@
 #include "datamodule.h"
 #include "menuprincipal.h"
 #include "mensagens.h"
+#include "painelrede.h"
 #include "relogio.h"
 #include "senhas.h"
 #include "tela.h"
@@ -169,6 +170,10 @@ void TTarvelisco000_0::criarPainel()
     g->addWidget(m_entrar, 2, 1, Qt::AlignRight);
     g->addWidget(lbl3, 3, 0, 1, 2);
     g->addWidget(lbl4, 4, 0, 1, 2);
+    g->setRowStretch(5, 1);
+    auto *painelRede = new PainelRede(m_grupoLocal);
+    g->addWidget(painelRede, 0, 2, 6, 1);
+    painelRede->preencher(TDataModule1::instancia()->pastaDados(), TDataModule1::instancia()->configuracoes());
 
     auto *grupoData = new QGroupBox(QStringLiteral(" Data : "), central);
     grupoData->setObjectName(QStringLiteral("GroupBox6"));

@@ -3,6 +3,7 @@
 #include "errodados.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +51,12 @@ QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicio
 {
     if (g_interceptador) return g_interceptador->escolherPasta(titulo, inicio);
     return QFileDialog::getExistingDirectory(pai, titulo, inicio);
+}
+
+bool abrirEndereco(const QUrl &endereco)
+{
+    if (g_interceptador) return g_interceptador->abrirEndereco(endereco);
+    return QDesktopServices::openUrl(endereco);
 }
 
 namespace {

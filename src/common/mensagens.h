@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 // Todas as caixas de mensagem do programa passam por aqui, e também a
@@ -46,6 +47,8 @@ bool confirmar(const QString &texto, const QString &titulo = tituloTela());
 bool protegido(const std::function<void()> &acao, const std::function<void()> &recuperar = {});
 // Escolha de uma pasta existente; vazio quando o usuário desiste.
 QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicio);
+// Abre um endereço web no navegador do usuário; false quando não abriu.
+bool abrirEndereco(const QUrl &endereco);
 
 class Interceptador {
 public:
@@ -57,6 +60,12 @@ public:
         Q_UNUSED(titulo);
         Q_UNUSED(inicio);
         return QString();
+    }
+    // Testes e roteiros só anotam o endereço: navegador nenhum é aberto.
+    virtual bool abrirEndereco(const QUrl &endereco)
+    {
+        Q_UNUSED(endereco);
+        return true;
     }
 };
 // nullptr volta às caixas de verdade.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,12 @@ public:
         return pastas.isEmpty() ? QString() : pastas.dequeue();
     }
 
+    bool abrirEndereco(const QUrl &endereco) override
+    {
+        enderecos.append(endereco);
+        return true;
+    }
+
     QStringList textos() const
     {
         QStringList r;
@@ -45,4 +52,5 @@ public:
     std::optional<msg::Resposta> respostaPadrao;
     std::function<void(const msg::Mensagem &)> aoResponder;
     QQueue<QString> pastas;
+    QList<QUrl> enderecos;  // abertos no navegador
 };
