@@ -1,6 +1,7 @@
 // Download dos avisos e endereço público contra um servidor de loopback.
 #include "avisos.h"
 #include "baixaavisos.h"
+#include "respondedorftp.h"
 #include "respondedorhttp.h"
 
 #include <QBuffer>
@@ -134,6 +135,58 @@ TEST(BaixaAvisos, ConexaoPelosSitesDeTeste)
     fechado.close();
     EXPECT_FALSE(foraDaLinha([&] { return rede::haConexao({semNinguem}, 1500); }));
     EXPECT_TRUE(foraDaLinha([&] { return rede::haConexao({semNinguem, http.endereco()}, 1500); }));
+}
+
+// Os sete avisos por FTP passivo: cada um tem seu nome local fixo; o que
+// falta, não é figura ou passa do limite fica como estava, e os outros vêm.
+TEST(BaixaAvisos, SeteAvisosPorFtp)
+{
+    RespondedorFtp ftp;
+    const QByteArray figura = jpeg();
+    ftp.arquivos.insert("httpdocs/1.jpg", figura);
+    ftp.arquivos.insert("httpdocs/2.jpg", figura);
+    ftp.arquivos.insert("httpdocs/3.jpg", QByteArray("nao e figura"));
+    ftp.arquivos.insert("httpdocs/5.jpg", QByteArray(avisos::kMaxFigura + 1, 'x'));
+    ftp.arquivos.insert("httpdocs/6.jpg", figura);
+    ftp.arquivos.insert("httpdocs/textodemo.txt", QByteArray("Novidade da semana"));
+    QTemporaryDir d;
+    for (const char *n : {"3.jpg", "4.jpg", "5.jpg"}) {
+        QFile f(d.filePath(T(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    rede::ConfigRede c;
+    c.servidorAvisos = ftp.endereco();
+    c.usuario = T("avisos");
+    c.senha = T("segredo");
+    const rede::Resultado r = foraDaLinha([&] { return rede::consultar(c, d.path()); });
+
+    EXPECT_TRUE(r.conectado);
+    for (const char *n : {"1.jpg", "2.jpg", "6.jpg"}) EXPECT_EQ(ler(d.filePath(T(n))), figura) << n;
+    for (const char *n : {"3.jpg", "4.jpg", "5.jpg"}) EXPECT_EQ(ler(d.filePath(T(n))), QByteArray("anterior")) << n;
+    EXPECT_EQ(ler(d.filePath(T("textodemo.txt"))), QByteArray("Novidade da semana"));
+    ASSERT_EQ(r.falhas.size(), 3);
+    EXPECT_TRUE(r.falhas[0].startsWith(T("O aviso 3.jpg não foi baixado"))) << r.falhas[0].toStdString();
+    EXPECT_TRUE(r.falhas[1].startsWith(T("O aviso 4.jpg não foi baixado"))) << r.falhas[1].toStdString();
+    EXPECT_TRUE(r.falhas[2].startsWith(T("O aviso 5.jpg não foi baixado"))) << r.falhas[2].toStdString();
+    EXPECT_TRUE(ftp.comandos.contains("EPSV"));  // passivo
+    EXPECT_FALSE(ftp.comandos.contains("PORT"));
+    EXPECT_FALSE(ftp.comandos.contains("EPRT"));
+}
+
+// Conta recusada: uma só mensagem e nenhum arquivo tocado.
+TEST(BaixaAvisos, ContaRecusadaParaNoPrimeiro)
+{
+    RespondedorFtp ftp;
+    ftp.arquivos.insert("httpdocs/1.jpg", jpeg());
+    QTemporaryDir d;
+    rede::ConfigRede c;
+    c.servidorAvisos = ftp.endereco();
+    c.usuario = T("avisos");
+    c.senha = T("errada");
+    const rede::Resultado r = foraDaLinha([&] { return rede::consultar(c, d.path()); });
+    EXPECT_EQ(r.falhas.size(), 1);
+    EXPECT_TRUE(QDir(d.path()).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace
