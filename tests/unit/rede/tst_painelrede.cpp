@@ -76,6 +76,13 @@ protected:
         QLabel *l = campo<QLabel>(QStringLiteral("Image%1").arg(n).toLatin1().constData());
         return l && !l->pixmap().isNull();
     }
+    // Até a consulta de rede terminar (ou 20 s).
+    static void esperar(QSignalSpy &fim)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (fim.isEmpty() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QTemporaryDir d;
     std::unique_ptr<dados::Configuracoes> config;
     PainelRede painel;
@@ -203,9 +210,7 @@ TEST_F(Painel, ConfiguradoCompletaDepoisDaConsulta)
     QSignalSpy fim(&painel, &PainelRede::consultaTerminada);
     painel.preencher(d.path(), *config);
     EXPECT_TRUE(campo<QRadioButton>("Ed_2")->isChecked());  // nada esperou pela rede
-    QElapsedTimer t;
-    t.start();
-    while (fim.isEmpty() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    esperar(fim);
     ASSERT_EQ(fim.size(), 1);
 
     EXPECT_TRUE(campo<QRadioButton>("Ed_1")->isChecked());
@@ -226,9 +231,7 @@ TEST_F(Painel, ConfiguradoSemConexao)
     escrever(T("Texto.txt"), QByteArray("local"));
     QSignalSpy fim(&painel, &PainelRede::consultaTerminada);
     painel.preencher(d.path(), *config);
-    QElapsedTimer t;
-    t.start();
-    while (fim.isEmpty() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    esperar(fim);
     ASSERT_EQ(fim.size(), 1);
     EXPECT_TRUE(campo<QRadioButton>("Ed_2")->isChecked());
     EXPECT_EQ(campo<QLineEdit>("Ed_Tip")->text(), T("Não existe conexão"));
