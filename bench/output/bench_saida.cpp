@@ -78,7 +78,7 @@ Base &base()
     return b;
 }
 
-saida::Contexto contexto(dados::Consulta &c, saida::LinhasConsulta &l, saida::TipoImpressao tipo)
+saida::Contexto contexto(saida::LinhasConsulta &l, saida::TipoImpressao tipo)
 {
     saida::Contexto ctx;
     ctx.tipo = tipo;
@@ -98,7 +98,7 @@ void BM_TextoListagemDespesas(benchmark::State &state)
     saida::LinhasConsulta l(c);
     const long antes = residenteKb();
     for (auto _ : state) {
-        saida::Contexto ctx = contexto(c, l, saida::TipoImpressao::Arquivo);
+        saida::Contexto ctx = contexto(l, saida::TipoImpressao::Arquivo);
         if (!ImpMatricial::ImprimirRelatorio(QStringLiteral("13_0"), ctx)) state.SkipWithError("falhou");
     }
     state.counters["kb_a_mais"] = double(residenteKb() - antes);

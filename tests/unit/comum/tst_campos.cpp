@@ -230,7 +230,9 @@ TEST_F(Campos, ValidarDataNaSaida)
         EXPECT_EQ(foco(), c.mensagens.isEmpty() ? static_cast<QWidget *>(data2) : data) << c.digitado;
         EXPECT_EQ(data->texto(), antes) << "a conferência não mexe no texto";
         // De volta ao campo, o texto fica selecionado para ser redigitado.
-        if (!c.mensagens.isEmpty()) EXPECT_EQ(data->selectedText(), antes) << c.digitado;
+        if (!c.mensagens.isEmpty()) {
+            EXPECT_EQ(data->selectedText(), antes) << c.digitado;
+        }
     }
 }
 

@@ -150,7 +150,9 @@ TEST_F(Saida, MotoresAvisamErroEmVezDeSucesso)
         } else {
             ctx.caminho = QDir(alvos).filePath(QStringLiteral("rel"));
             destino = ctx.caminho + ext;
-            if (!c.disco) ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), destino));
+            if (!c.disco) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), destino));
+            }
         }
         bool ok = true;
         {
@@ -165,7 +167,9 @@ TEST_F(Saida, MotoresAvisamErroEmVezDeSucesso)
         EXPECT_EQ(caixas.vistas[0].icone, msg::Icone::Erro);
         EXPECT_TRUE(caixas.vistas[0].texto.contains(U(c.disco ? "grande demais" : "não há espaço livre no disco")))
             << caixas.vistas[0].texto.toStdString();
-        if (c.disco) EXPECT_FALSE(QFileInfo::exists(destino));
+        if (c.disco) {
+            EXPECT_FALSE(QFileInfo::exists(destino));
+        }
         if (destino != cheio) QFile::remove(destino);
         EXPECT_EQ(conteudoDaPasta(alvos), QStringList({QStringLiteral("cheio")}));
     }

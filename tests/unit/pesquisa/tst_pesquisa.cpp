@@ -475,8 +475,9 @@ TEST_F(Pesquisa, ColunasNaLarguraDosCamposEDescritivaEstica)
         EXPECT_GE(d->DBGrid1->columnWidth(coluna), fm.averageCharWidth() * c.caracteres);
         // A data cabe inteira.
         for (int i = 0; i < d->modelo().columnCount(); ++i)
-            if (d->modelo().colunas()[i].campo == u("DATA"))
+            if (d->modelo().colunas()[i].campo == u("DATA")) {
                 EXPECT_GT(d->DBGrid1->columnWidth(i), fm.horizontalAdvance(u("00/00/0000")) + 6);
+            }
         // Nenhum título cortado.
         for (int i = 0; i < d->modelo().columnCount(); ++i)
             EXPECT_GE(d->DBGrid1->columnWidth(i),
