@@ -66,8 +66,9 @@ QHash<QString, QString> TTarvelisco0021_5::camposDocumento(const TTarvelisco0021
         // O gráfico imprime a observação gravada, não a que está na tela.
         dados::Cursor ord(b, QStringLiteral("tbordem"));
         ord.abrir();
-        ord.localizarProximo({o.Edcomanda->text()});
-        c.insert(QStringLiteral("OBSERVACAO"), ord.temRegistro() ? ord.texto(QStringLiteral("OBSERVACAO")) : QString());
+        // Só a ordem de número igual ao da tela: a "mais próxima" seria outra.
+        const bool achou = ord.localizarChave({o.Edcomanda->text()});
+        c.insert(QStringLiteral("OBSERVACAO"), achou ? ord.texto(QStringLiteral("OBSERVACAO")) : QString());
     }
     return c;
 }
