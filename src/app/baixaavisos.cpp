@@ -1,5 +1,6 @@
 #include "baixaavisos.h"
 
+#include "arquivosaida.h"
 #include "avisos.h"
 #include "configuracoes.h"
 
@@ -9,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTcpSocket>
 
 #include <curl/curl.h>
@@ -149,9 +149,13 @@ QString baixarArquivo(const QUrl &url, const QString &destino, const Baixa &b)
     if (res != CURLE_OK) return QString::fromUtf8(curl_easy_strerror(res));
     if (b.figura && avisos::lerFigura(r.dados).isNull()) return QStringLiteral("o arquivo recebido não é uma figura");
 
-    QSaveFile f(destino);
-    if (!f.open(QIODevice::WriteOnly) || f.write(r.dados) != r.dados.size() || !f.commit())
-        return QStringLiteral("não foi possível gravar %1 (%2)").arg(QDir::toNativeSeparators(destino), f.errorString());
+    // O mesmo gravador das saídas: temporário conferido, sincronizado e
+    // renomeado; uma falha deixa o aviso anterior como estava.
+    try {
+        saida::gravarArquivo(destino, r.dados);
+    } catch (const saida::ErroSaida &e) {
+        return e.mensagem();
+    }
     return QString();
 }
 
