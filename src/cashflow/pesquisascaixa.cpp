@@ -19,9 +19,10 @@ Definicao tiposLancamento()
     return d;
 }
 
-// Receber e pagar diferem no número da entrada e na coluna de valor.
-Definicao lancamentos(const char *classe, const char *titulo, const char *numero, const char *promptNumero,
-                      const char *valor)
+// Receber e pagar diferem no status listado, no número da entrada e na
+// coluna de valor.
+Definicao lancamentos(const char *classe, const char *titulo, const char *status, const char *numero,
+                      const char *promptNumero, const char *valor)
 {
     Definicao d{u(classe), u(titulo), u("tblancamento"), u("TBLancamento"),
                 {
@@ -38,6 +39,8 @@ Definicao lancamentos(const char *classe, const char *titulo, const char *numero
                  {u("DtPag"), u("Data de pag.")}}};
     d.nomeBusca = u("Eddesc");
     d.maiusculas = false;
+    d.somenteCampo = u("Status");
+    d.somenteTexto = u(status);
     return d;
 }
 
@@ -46,14 +49,14 @@ Definicao lancamentos(const char *classe, const char *titulo, const char *numero
 TTarvelisco0061_1::TTarvelisco0061_1(QWidget *parent) : DialogoPesquisa(tiposLancamento(), parent) {}
 
 TTarvelisco0062_1::TTarvelisco0062_1(QWidget *parent)
-    : DialogoPesquisa(lancamentos("TTarvelisco0062_1", "Pesquisa de Contas à Receber", "Nº da Entrada",
+    : DialogoPesquisa(lancamentos("TTarvelisco0062_1", "Pesquisa de Contas à Receber", "RECEBER", "Nº da Entrada",
                                   "Digite o número da entrada ou sequência :", "Entrada"),
                       parent)
 {
 }
 
 TTarvelisco0063_1::TTarvelisco0063_1(QWidget *parent)
-    : DialogoPesquisa(lancamentos("TTarvelisco0063_1", "Pesquisar Contas à Pagar", "Nº da Saída",
+    : DialogoPesquisa(lancamentos("TTarvelisco0063_1", "Pesquisar Contas à Pagar", "PAGAR", "Nº da Saída",
                                   "Digite o número da saída ou sequência :", "Saida"),
                       parent)
 {

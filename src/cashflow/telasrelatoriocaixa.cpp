@@ -20,14 +20,22 @@ namespace {
 
 QString dataInvalida() { return QStringLiteral("Data inválidas."); }
 
+// As telas do caixa ficam com os campos depois de imprimir ou de recusar.
+relatorios::Definicao mantendoCampos(const QString &classe, const QString &titulo, const saida::Membro &dialogo)
+{
+    relatorios::Definicao d(classe, titulo, dialogo);
+    d.depois = relatorios::Depois::Manter;
+    return d;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- 0064_0
 
 TTarvelisco0064_0::TTarvelisco0064_0(QWidget *parent)
-    : TelaRelatorio({QStringLiteral("TTarvelisco0064_0"), QStringLiteral("Consolidação do Caixa"),
-                     saida::Membro{QStringLiteral("TTarvelisco0064_1"), QStringLiteral("64_0"), true,
-                                   QStringLiteral("Relatorios/Rel18")}},
+    : TelaRelatorio(mantendoCampos(QStringLiteral("TTarvelisco0064_0"), QStringLiteral("Consolidação do Caixa"),
+                                   saida::Membro{QStringLiteral("TTarvelisco0064_1"), QStringLiteral("64_0"), true,
+                                                 QStringLiteral("Relatorios/Rel18")}),
                     parent)
 {
     resize(265, 115);
@@ -55,7 +63,7 @@ bool TTarvelisco0064_0::preparar()
 // ---------------------------------------------------------------- 004c_0, 004d_0
 
 TelaRelatorioContas::TelaRelatorioContas(const Membro &m, QWidget *parent)
-    : TelaRelatorio({m.classe, m.titulo, m.dialogo}, parent), m_membro(m)
+    : TelaRelatorio(mantendoCampos(m.classe, m.titulo, m.dialogo), parent), m_membro(m)
 {
     auto *rotulo = new QLabel(QStringLiteral("Lançamento :"), this);
     Edcod = new QLineEdit(this);
@@ -117,6 +125,7 @@ QString TelaRelatorioContas::conferir()
     if (!periodoValido() || (!Edcomp->isChecked() && !Edlanc->isChecked()))
         return QStringLiteral("Data inválidas ou marcar qual tipo de relatório que deseja imprimir.");
     if (Edlanc->isChecked()) {
+        recusarEm(Edcod);
         if (Edcod->text().isEmpty()) return QStringLiteral("Selecine o tipo de lançamento que deseja imprimir o relatório.");
         // O código pode vir sem a saída do campo (clique direto no botão).
         if (!caixa::tipoLancamento(Edcod->text())) return caixa::mensagemTipoInexistente();

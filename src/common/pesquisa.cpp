@@ -163,6 +163,7 @@ DialogoPesquisa::DialogoPesquisa(const Definicao &def, QWidget *parent)
     : Tela(def.classe, def.titulo, parent), m_def(def)
 {
     m_cursor = std::make_unique<dados::Cursor>(bancoDoPrograma(), def.tabela);
+    if (!def.somenteCampo.isEmpty()) m_cursor->restringir(def.somenteCampo, def.somenteTexto);
     m_modelo = new ModeloPesquisa(*m_cursor, def.colunas, this);
 
     Label1 = new QLabel(this);

@@ -34,6 +34,9 @@ struct Definicao {
     QVector<Coluna> colunas;
     QString nomeBusca = QStringLiteral("Ed_Desc");
     bool maiusculas = true;  // os diálogos do caixa digitam sem mudar a caixa
+    // Só as linhas com este campo igual a este texto (vazio: a tabela toda).
+    QString somenteCampo;
+    QString somenteTexto;
 };
 
 // A grade: pinta só as linhas visíveis do modelo e trata rolagem e teclas de

@@ -188,7 +188,10 @@ void ModeloPesquisa::montarIndice(Indice &ind)
 {
     dados::BancoDados &b = m_cursor.banco();
     const QString tabela = dados::citar(m_cursor.def().nome);
-    QSqlQuery &qc = b.preparada(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+    const QString restricao = m_cursor.restricao();
+    const QVector<QVariant> &valores = m_cursor.valoresRestricao();
+    QSqlQuery &qc = b.preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, restricao));
+    for (int i = 0; i < valores.size(); ++i) qc.bindValue(i, valores[i]);
     b.executar(qc);
     ind.total = qc.next() ? qc.value(0).toLongLong() : 0;
     qc.finish();
@@ -196,19 +199,21 @@ void ModeloPesquisa::montarIndice(Indice &ind)
     ind.marcos.clear();
     if (ind.total == 0) return;
 
-    QSqlQuery &q0 = b.preparada(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
-                                    .arg(selecaoChave(), tabela, ordemSql()));
+    QSqlQuery &q0 = b.preparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+                                    .arg(selecaoChave(), tabela, restricao, ordemSql()));
+    for (int i = 0; i < valores.size(); ++i) q0.bindValue(i, valores[i]);
     b.executar(q0);
     if (q0.next()) ind.marcos.append({0, lerChave(q0, 0)});
     q0.finish();
     ++m_linhasLidas;
 
-    QSqlQuery &q = b.preparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 > %4 ORDER BY %5 LIMIT 1 OFFSET ?")
-                                   .arg(selecaoChave(), tabela, tupla(), marcas(), ordemSql()));
+    QSqlQuery &q = b.preparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 > %4 AND %5 ORDER BY %6 LIMIT 1 OFFSET ?")
+                                   .arg(selecaoChave(), tabela, tupla(), marcas(), restricao, ordemSql()));
     while (!ind.marcos.isEmpty() && ind.marcos.last().posicao + ind.passo < ind.total) {
         const QVector<QVariant> &anterior = ind.marcos.last().chave;
         int i = 0;
         for (const QVariant &v : anterior) q.bindValue(i++, v);
+        for (const QVariant &v : valores) q.bindValue(i++, v);
         q.bindValue(i, ind.passo - 1);
         b.executar(q);
         const bool achou = q.next();
@@ -236,11 +241,12 @@ qint64 ModeloPesquisa::posicaoDe(const QVector<QVariant> &chave)
         }
     }
     dados::BancoDados &b = m_cursor.banco();
-    QSqlQuery &q = b.preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 >= %3 AND %2 < %3")
-                                   .arg(dados::citar(m_cursor.def().nome), tupla(), marcas()));
+    QSqlQuery &q = b.preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 >= %3 AND %2 < %3 AND %4")
+                                   .arg(dados::citar(m_cursor.def().nome), tupla(), marcas(), m_cursor.restricao()));
     int i = 0;
     for (const QVariant &v : ind.marcos[j].chave) q.bindValue(i++, v);
     for (const QVariant &v : chave) q.bindValue(i++, v);
+    for (const QVariant &v : m_cursor.valoresRestricao()) q.bindValue(i++, v);
     b.executar(q);
     const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
@@ -286,11 +292,13 @@ void ModeloPesquisa::carregarJanela(qint64 posicao) const
     QStringList cols;
     for (const Coluna &c : m_colunas) cols.append(dados::citar(c.campo));
     dados::BancoDados &b = m_cursor.banco();
-    QSqlQuery &q = b.preparada(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 >= %5 ORDER BY %6 LIMIT ? OFFSET ?")
-                                   .arg(selecaoChave(), cols.join(QLatin1String(", ")),
-                                        dados::citar(m_cursor.def().nome), tupla(), marcas(), ordemSql()));
+    QSqlQuery &q =
+        b.preparada(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 >= %5 AND %6 ORDER BY %7 LIMIT ? OFFSET ?")
+                        .arg(selecaoChave(), cols.join(QLatin1String(", ")), dados::citar(m_cursor.def().nome),
+                             tupla(), marcas(), m_cursor.restricao(), ordemSql()));
     int i = 0;
     for (const QVariant &v : std::as_const(base)) q.bindValue(i++, v);
+    for (const QVariant &v : m_cursor.valoresRestricao()) q.bindValue(i++, v);
     q.bindValue(i++, quantas);
     q.bindValue(i, pulo);
     b.executar(q);

@@ -132,14 +132,16 @@ QVector<QVariant> Cursor::chaveAtual() const
 Cursor::Lote Cursor::buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const
 {
     // Um único arg(): nomes como "50%1" não podem ser tomados por marcadores.
+    const bool restrito = !m_restricao.isEmpty();
+    const QString condicao = restrito ? QStringLiteral("(%1) AND %2").arg(where, m_restricao) : where;
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
-                            .arg(m_colunas, citar(m_def->nome), where, clausulaOrdem(inversa),
+                            .arg(m_colunas, citar(m_def->nome), condicao, clausulaOrdem(inversa),
                                  QString::number(limite));
     Lote r;
     const int n = m_def->campos.size();
     r.ids.reserve(limite);
     r.valores.reserve(qsizetype(limite) * n);
-    m_banco->leitura().ler(sql, params, [&](sqlite3_stmt *s) {
+    m_banco->leitura().ler(sql, restrito ? params + m_valoresRestricao : params, [&](sqlite3_stmt *s) {
         r.ids.append(LeituraDireta::inteiro(s, 0));
         for (int i = 0; i < n; ++i) r.valores.append(LeituraDireta::valor(s, i + 1));
     });
@@ -246,7 +248,9 @@ bool Cursor::anterior()
 qint64 Cursor::contar() const
 {
     exigirAberto();
-    QSqlQuery &q = m_banco->preparada(QStringLiteral("SELECT COUNT(*) FROM %1").arg(citar(m_def->nome)));
+    QSqlQuery &q =
+        m_banco->preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(citar(m_def->nome), restricao()));
+    for (int i = 0; i < m_valoresRestricao.size(); ++i) q.bindValue(i, m_valoresRestricao[i]);
     m_banco->executar(q);
     const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
@@ -283,6 +287,16 @@ bool Cursor::irPara(const Marcador &m)
     }
     ultimo();
     return false;
+}
+
+void Cursor::restringir(const QString &campo, const QString &texto)
+{
+    const int i = campoObrigatorio(campo);
+    QString erro;
+    const QVariant v = textoParaBanco(m_def->campos[i].tipo, texto, &erro);
+    if (!erro.isEmpty()) throw ErroDados(erro);
+    m_restricao = citar(m_def->campos[i].nome) + QStringLiteral(" = ?");
+    m_valoresRestricao = {v};
 }
 
 QVector<QVariant> Cursor::converterChave(const QStringList &valores) const

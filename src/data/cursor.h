@@ -54,6 +54,14 @@ public:
     bool temRegistro() const { return m_id >= 0; }
     qint64 contar() const;
 
+    // Só as linhas com o campo igual ao texto (pesquisa de um só tipo de
+    // lançamento): vale para toda busca e contagem deste cursor.
+    void restringir(const QString &campo, const QString &texto);
+    // Condição da restrição para o WHERE ("1" sem ela) e os valores dela,
+    // para quem monta consultas próprias sobre as linhas deste cursor.
+    QString restricao() const { return m_restricao.isEmpty() ? QStringLiteral("1") : m_restricao; }
+    const QVector<QVariant> &valoresRestricao() const { return m_valoresRestricao; }
+
     Marcador marcador() const;
     bool irPara(const Marcador &m);
 
@@ -111,6 +119,8 @@ private:
     mutable QHash<QString, int> m_posicoes;
     Estado m_estado = Estado::Fechado;
     QVector<int> m_ordem;  // posições dos campos da ordem corrente
+    QString m_restricao;
+    QVector<QVariant> m_valoresRestricao;
 
     qint64 m_id = -1;
     bool m_fim = true;

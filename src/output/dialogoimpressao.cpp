@@ -459,9 +459,9 @@ bool TDialogoCadastro::montarConsulta(int modo)
         Query1->onde(m_chave, QStringLiteral(">="), Edcod1->text());
         Query1->onde(m_chave, QStringLiteral("<="), Edcod2->text());
     }
-    QString ordem = m_chave;
-    for (const Ordem &o : m_ordens)
-        if (o.item == Ed_Ord->currentText()) ordem = o.campo;
+    // A escolha vale pela posição na lista, na ordem de m_ordens.
+    const int escolhida = Ed_Ord->currentIndex();
+    const QString ordem = escolhida >= 0 && escolhida < m_ordens.size() ? m_ordens[escolhida].campo : m_chave;
     Query1->ordenarPor(ordem);
     return !Query1->vazia();
 }

@@ -8,16 +8,19 @@
 
 namespace {
 
-const QStringList kOrdensOS{QStringLiteral("Nº Ordem de Serviço"), QStringLiteral("Data")};
-
-bool porNumero(const QString &escolhida) { return escolhida == kOrdensOS.first(); }
+relatorios::Definicao definicao41()
+{
+    relatorios::Definicao d(QStringLiteral("TTarvelisco0041_0"), QStringLiteral("Fechamento do  Caixa"),
+                            relatorios::membroRelatorio(41), relatorios::Pessoa::Nenhuma, QString(), true,
+                            relatorios::ordensOS());
+    d.dialogoRecomeca = true;
+    return d;
+}
 
 }  // namespace
 
 TTarvelisco0041_0::TTarvelisco0041_0(QWidget *parent)
-    : TelaRelatorio({QStringLiteral("TTarvelisco0041_0"), QStringLiteral("Fechamento do  Caixa"),
-                     relatorios::membroRelatorio(41), relatorios::Pessoa::Nenhuma, QString(), true, kOrdensOS},
-                    parent)
+    : TelaRelatorio(definicao41(), parent)
 {
 }
 
@@ -31,14 +34,14 @@ QString TTarvelisco0041_0::conferir()
 bool TTarvelisco0041_0::preparar()
 {
     dados::Consulta &q = novaConsulta(QStringLiteral("tbordem"));
-    relatorios::consultas::caixa(q, QString(), pagamento(), de(), ate(), porNumero(ordemEscolhida()));
+    relatorios::consultas::caixa(q, QString(), pagamento(), de(), ate(), ordemEscolhida() == relatorios::PorNumeroOS);
     return !q.vazia();
 }
 
 TTarvelisco0042_0::TTarvelisco0042_0(QWidget *parent)
     : TelaRelatorio({QStringLiteral("TTarvelisco0042_0"), QStringLiteral("Fechamento do Caixa  por Cliente"),
                      relatorios::membroRelatorio(42), relatorios::Pessoa::Cliente, QStringLiteral("fechamento_cliente"),
-                     true, kOrdensOS},
+                     true, relatorios::ordensOS()},
                     parent)
 {
     Rbimp = new QCheckBox(
@@ -58,7 +61,7 @@ QString TTarvelisco0042_0::conferir()
 bool TTarvelisco0042_0::preparar()
 {
     dados::Consulta &q = novaConsulta(QStringLiteral("tbordem"));
-    relatorios::consultas::caixa(q, codigo(), pagamento(), de(), ate(), porNumero(ordemEscolhida()));
+    relatorios::consultas::caixa(q, codigo(), pagamento(), de(), ate(), ordemEscolhida() == relatorios::PorNumeroOS);
     // O total de horas sai dos minutos de cada ordem, antes de escrever.
     relatorios::SomaHoras horas;
     const bool alguma = relatorios::percorrer(q, [&] { horas.somar(q.texto(QStringLiteral("Hora4"))); });

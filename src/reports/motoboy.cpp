@@ -120,7 +120,7 @@ bool TTarvelisco0044_0::preparar()
 TTarvelisco0045_0::TTarvelisco0045_0(QWidget *parent)
     : TelaRelatorio({QStringLiteral("TTarvelisco0045_0"), QStringLiteral("Listagem das Horas do Motoboy"),
                      relatorios::membroRelatorio(45), Pessoa::Motoboy, QStringLiteral("listagem_horas"), false,
-                     {QStringLiteral("Nº Ordem de Serviço"), QStringLiteral("Data")}},
+                     relatorios::ordensOS()},
                     parent)
 {
 }
@@ -130,7 +130,8 @@ QString TTarvelisco0045_0::conferir() { return selecioneMotoboy(codigo(), period
 bool TTarvelisco0045_0::preparar()
 {
     dados::Consulta &q = novaConsulta(QStringLiteral("tbordem"));
-    relatorios::consultas::ordensMotoboy(q, codigo(), de(), ate(), ordemEscolhida() == QLatin1String("Nº Ordem de Serviço"));
+    relatorios::consultas::ordensMotoboy(q, codigo(), de(), ate(), 
+                                         ordemEscolhida() == relatorios::PorNumeroOS);
     return fecharMotoboy(banco(), q, codigo(), de(), ate(), campos());
 }
 
@@ -139,7 +140,7 @@ bool TTarvelisco0045_0::preparar()
 TTarvelisco0047_0::TTarvelisco0047_0(QWidget *parent)
     : TelaRelatorio({QStringLiteral("TTarvelisco0047_0"), QStringLiteral("Pagamento do Motoboy Autônomo"),
                      relatorios::membroRelatorio(47), Pessoa::Motoboy, QStringLiteral("mot_fixo"), false,
-                     {QStringLiteral("Despesa"), QStringLiteral("Data")}},
+                     {{QStringLiteral("Despesa"), PorDespesa}, {QStringLiteral("Data"), PorData}}},
                     parent)
 {
 }
@@ -161,7 +162,7 @@ QString TTarvelisco0047_0::conferir() { return selecioneMotoboy(codigo(), period
 bool TTarvelisco0047_0::preparar()
 {
     dados::Consulta &q = novaConsulta(QStringLiteral("tbentrdesp"));
-    relatorios::consultas::despesasMotoboy(q, codigo(), de(), ate(), ordemEscolhida() == QLatin1String("Despesa"));
+    relatorios::consultas::despesasMotoboy(q, codigo(), de(), ate(), ordemEscolhida() == PorDespesa);
     relatorios::CalculoFechamento conta(QStringLiteral("0"));
     const bool alguma = somarDespesas(q, conta);
     const double despesas = conta.resultado().totalDespesas;

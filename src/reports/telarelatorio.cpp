@@ -54,9 +54,7 @@ DialogoRelatorio::~DialogoRelatorio() = default;
 void DialogoRelatorio::Btn_ImprimirClick()
 {
     saida::TDialogoImpressao::Btn_ImprimirClick();
-    // O do fechamento por período volta ao começo e fecha depois de imprimir.
-    if (membro().classe == QLatin1String("TTarvelisco0041_1") && tipoEscolhido() != saida::TipoImpressao::Nenhum &&
-        isVisible()) {
+    if (m_tela->definicao().dialogoRecomeca && tipoEscolhido() != saida::TipoImpressao::Nenhum && isVisible()) {
         LimparDialogo();
         close();
     }
@@ -154,7 +152,7 @@ TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent) : Tela(def.c
         Label6 = rotulo("Label6", QStringLiteral("Ordenar por :"));
         Ed_Ord = new QComboBox(this);
         Ed_Ord->setObjectName(QStringLiteral("Ed_Ord"));
-        Ed_Ord->addItems(def.ordens);
+        for (const Ordem &o : def.ordens) Ed_Ord->addItem(o.texto, o.chave);
         Ed_Ord->setCurrentIndex(-1);
         Ed_Ord->setMinimumWidth(200);
         adicionarLinha({Label6, Ed_Ord});
@@ -258,7 +256,10 @@ QString TelaRelatorio::pagamento() const
 {
     return Rbavista && Rbavista->isChecked() ? QStringLiteral("À VISTA") : QStringLiteral("FATURADO");
 }
-QString TelaRelatorio::ordemEscolhida() const { return Ed_Ord ? Ed_Ord->currentText() : QString(); }
+int TelaRelatorio::ordemEscolhida() const
+{
+    return Ed_Ord && Ed_Ord->currentIndex() >= 0 ? Ed_Ord->currentData().toInt() : -1;
+}
 dados::BancoDados &TelaRelatorio::banco() const { return TDataModule1::instancia()->banco(); }
 
 void TelaRelatorio::desmarcar(const QList<QRadioButton *> &botoes)
@@ -310,10 +311,16 @@ void TelaRelatorio::Btn_ImprimirClick()
     for (CampoMascara *d : {Eddata1, Eddata2})
         if (foco == d && !d->vazio() && !campos::ValidarDataAgora(d)) return;
     fecharDados();
+    m_focoRecusa = nullptr;
     const QString falta = conferir();
     if (!falta.isEmpty()) {
         msg::aviso(falta);
-        LimparTela();
+        if (m_def.depois == Depois::Limpar) {
+            LimparTela();
+        } else {
+            QWidget *campo = m_focoRecusa ? m_focoRecusa : Eddata1;
+            campo->setFocus();
+        }
         return;
     }
     bool comLinhas = false;
@@ -327,16 +334,22 @@ void TelaRelatorio::Btn_ImprimirClick()
     } catch (const dados::ErroDados &e) {
         fecharDados();
         msg::erro(e.mensagem());
-        LimparTela();
+        depoisDeImprimir();
         return;
     }
-    LimparTela();
     if (!comLinhas) {
         fecharDados();
+        LimparTela();
         msg::aviso(semLinhas());
         return;
     }
+    depoisDeImprimir();
     m_dialogo->mostrarSobre(this);
+}
+
+void TelaRelatorio::depoisDeImprimir()
+{
+    if (m_def.depois == Depois::Limpar) LimparTela();
 }
 
 dados::Consulta &TelaRelatorio::novaConsulta(const QString &tabela, dados::BancoDados *outroBanco)

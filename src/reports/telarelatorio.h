@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -31,10 +32,20 @@ namespace relatorios {
 // Quem o relatório pede além do período.
 enum class Pessoa { Nenhuma, Cliente, Motoboy };
 
+// Um item de "Ordenar por :": o texto mostrado e a chave que a tela lê.
+struct Ordem {
+    QString texto;
+    int chave;
+};
+
+// O que a tela faz com os campos depois de imprimir ou de uma recusa na
+// conferência; a consulta sem linhas sempre limpa.
+enum class Depois { Limpar, Manter };
+
 // O que distingue uma tela de relatório; o resto vem da peça comum.
 struct Definicao {
     Definicao(const QString &c, const QString &t, const saida::Membro &d, Pessoa p = Pessoa::Nenhuma,
-              const QString &chave = QString(), bool pag = false, const QStringList &o = QStringList())
+              const QString &chave = QString(), bool pag = false, const QVector<Ordem> &o = {})
         : classe(c), titulo(t), dialogo(d), pessoa(p), chavePesquisa(chave), pagamento(pag), ordens(o)
     {
     }
@@ -44,7 +55,9 @@ struct Definicao {
     Pessoa pessoa;
     QString chavePesquisa;      // chave de quem chama a pesquisa ("fechamento_motoboy")
     bool pagamento;             // "Forma de Pagamento :" com "À Vista" e "Outros"
-    QStringList ordens;         // itens de "Ordenar por :"; vazio = sem a lista
+    QVector<Ordem> ordens;      // itens de "Ordenar por :"; vazio = sem a lista
+    Depois depois = Depois::Limpar;
+    bool dialogoRecomeca = false;  // o diálogo volta ao começo e fecha depois de imprimir
 };
 
 class TelaRelatorio;
@@ -134,7 +147,8 @@ protected:
     QString nome() const;
     bool pagamentoEscolhido() const;
     QString pagamento() const;  // "À VISTA" ou "FATURADO"
-    QString ordemEscolhida() const;
+    // Chave do item escolhido em "Ordenar por :"; -1 sem escolha.
+    int ordemEscolhida() const;
     dados::BancoDados &banco() const;
     // Consulta nova sobre a tabela, guardada até o relatório terminar; a
     // primeira é a das linhas do relatório, salvo definirLinhas.
@@ -145,12 +159,16 @@ protected:
     // Ao fechar os dados do relatório (tabelas próprias da tela).
     void aoFechar(std::function<void()> f) { m_aoFechar = std::move(f); }
     void desmarcar(const QList<QRadioButton *> &botoes);
+    // Campo que recebe o foco depois do aviso de conferir() nas telas que
+    // mantêm os campos (sem chamada: Eddata1).
+    void recusarEm(QWidget *campo) { m_focoRecusa = campo; }
     void registrarRotaPesquisa();
 
 private:
     void sairCodigo();
     bool aceitarPessoa(const dados::Cursor &c);
     QWidget *primeiroCampo() const;
+    void depoisDeImprimir();
 
     Definicao m_def;
     QGridLayout *m_grade = nullptr;
@@ -160,6 +178,7 @@ private:
     std::unique_ptr<saida::Linhas> m_linhas;
     QHash<QString, QString> m_campos;
     std::function<void()> m_aoFechar;
+    QWidget *m_focoRecusa = nullptr;
 };
 
 // Abre a consulta, chama porLinha em cada linha e fecha; false sem linhas.

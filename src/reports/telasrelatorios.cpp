@@ -2,6 +2,11 @@
 
 namespace relatorios {
 
+QVector<Ordem> ordensOS()
+{
+    return {{QStringLiteral("Nº Ordem de Serviço"), PorNumeroOS}, {QStringLiteral("Data"), PorDataOS}};
+}
+
 void criarTelasRelatorios(QWidget *pai)
 {
     new TTarvelisco0041_0(pai);

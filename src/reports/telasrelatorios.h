@@ -78,8 +78,12 @@ protected:
     QString conferir() override;
     bool preparar() override;
     QString recusarPessoa(const dados::Cursor &c) override;
+
+private:
+    enum OrdemDespesas { PorDespesa, PorData };
 };
 
+class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
 
@@ -99,10 +103,15 @@ protected:
     bool preparar() override;
 
 private:
-    QString forma() const;
+    enum OrdemTotais { PorCodigo, PorNome, PorData };
+    enum Forma { AVista, Outros, Total };
+    QButtonGroup *m_formas = nullptr;
 };
 
 namespace relatorios {
+// "Ordenar por :" das listas de ordens de serviço.
+enum OrdemOS { PorNumeroOS, PorDataOS };
+QVector<Ordem> ordensOS();
 // Cria as telas de relatório (uma vez, filhas da janela principal).
 void criarTelasRelatorios(QWidget *pai);
 // Membro "Tipos de Impressão" da tela de relatório "00NN": "TTarvelisco00NN_1",

@@ -23,8 +23,6 @@
 
 namespace {
 
-const QStringList kFormas{QStringLiteral("À Vista"), QStringLiteral("Outros"), QStringLiteral("Total")};
-
 // INSERT preparado com os valores convertidos como o resto do programa grava.
 class Inclusao {
 public:
@@ -70,7 +68,9 @@ QString taxaCopiada(const QString &t)
 TTarvelisco0048_0::TTarvelisco0048_0(QWidget *parent)
     : TelaRelatorio({QStringLiteral("TTarvelisco0048_0"), QStringLiteral("Relatório Totalizador de Serviços por Período"),
                      relatorios::membroRelatorio(48), relatorios::Pessoa::Nenhuma, QString(), false,
-                     {QStringLiteral("Código"), QStringLiteral("Cliente ou Motoboy"), QStringLiteral("Data")}},
+                     {{QStringLiteral("Código"), PorCodigo},
+                      {QStringLiteral("Cliente ou Motoboy"), PorNome},
+                      {QStringLiteral("Data"), PorData}}},
                     parent)
 {
     Rbcli = new QRadioButton(QStringLiteral("Cliente"), this);
@@ -81,11 +81,12 @@ TTarvelisco0048_0::TTarvelisco0048_0(QWidget *parent)
     Edforma = new QGroupBox(QStringLiteral("  Forma de Pagamento :  "), this);
     Edforma->setObjectName(QStringLiteral("Edforma"));
     auto *h = new QHBoxLayout(Edforma);
-    auto *grupo = new QButtonGroup(Edforma);
-    for (int i = 0; i < kFormas.size(); ++i) {
-        auto *rb = new QRadioButton(kFormas[i], Edforma);
+    m_formas = new QButtonGroup(Edforma);
+    const QStringList formas{QStringLiteral("À Vista"), QStringLiteral("Outros"), QStringLiteral("Total")};
+    for (int i = 0; i < formas.size(); ++i) {
+        auto *rb = new QRadioButton(formas[i], Edforma);
         rb->setObjectName(QStringLiteral("Edforma_%1").arg(i));
-        grupo->addButton(rb, i);
+        m_formas->addButton(rb, i);  // o id é a Forma
         h->addWidget(rb);
     }
     adicionarLinha({Edforma});
@@ -98,13 +99,6 @@ TTarvelisco0048_0::TTarvelisco0048_0(QWidget *parent)
 }
 
 TTarvelisco0048_0::~TTarvelisco0048_0() = default;
-
-QString TTarvelisco0048_0::forma() const
-{
-    for (QRadioButton *rb : Edforma->findChildren<QRadioButton *>())
-        if (rb->isChecked()) return rb->text();
-    return QString();
-}
 
 void TTarvelisco0048_0::LimparTela()
 {
@@ -119,7 +113,7 @@ QString TTarvelisco0048_0::conferir()
 {
     // Toda execução começa com o rascunho vazio, mesmo a que para aqui.
     relatorios::TabelasRascunho(TDataModule1::instancia()->pastaDados()).esvaziar();
-    if (!periodoValido() || (!Rbcli->isChecked() && !Rbmot->isChecked()) || forma().isEmpty())
+    if (!periodoValido() || (!Rbcli->isChecked() && !Rbmot->isChecked()) || m_formas->checkedId() < 0)
         return QStringLiteral("Intervalos inexistentes, tipo de relatório e qual a forma de pagamento.");
     return QString();
 }
@@ -130,14 +124,13 @@ bool TTarvelisco0048_0::preparar()
     auto rascunho = std::make_shared<relatorios::TabelasRascunho>(TDataModule1::instancia()->pastaDados());
 
     dados::Consulta ordens(banco(), QStringLiteral("tbordem"));
-    const QString f = forma();
+    const int f = m_formas->checkedId();
     const QString cod = porCliente ? QStringLiteral("CodCli") : QStringLiteral("CodMot");
     const QString nome = porCliente ? QStringLiteral("Cliente") : QStringLiteral("Motoboy");
-    const QString o = ordemEscolhida();
+    const int o = ordemEscolhida();
     relatorios::consultas::ordensPeriodo(
-        ordens,
-        f == QLatin1String("Total") ? QString() : f == kFormas[0] ? QStringLiteral("À VISTA") : QStringLiteral("FATURADO"),
-        de(), ate(), o == QLatin1String("Código") ? cod : o == QLatin1String("Cliente ou Motoboy") ? nome : QString());
+        ordens, f == Total ? QString() : f == AVista ? QStringLiteral("À VISTA") : QStringLiteral("FATURADO"), de(),
+        ate(), o == PorCodigo ? cod : o == PorNome ? nome : QString());
     const qint64 total = ordens.contar();
     if (total == 0) return false;
 
