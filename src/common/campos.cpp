@@ -137,9 +137,15 @@ private:
     }
 
     // Dígitos, vírgula, Backspace e as teclas sem texto (movimento, Delete,
-    // Tab, Esc) passam no campo de dinheiro.
+    // Tab, Esc) passam no campo de dinheiro; os atalhos de edição também
+    // (selecionar tudo, copiar, recortar, desfazer), e colar só quando o
+    // texto colado é de dígitos e vírgula.
     static bool teclaDeValor(QKeyEvent *k)
     {
+        for (QKeySequence::StandardKey atalho : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                 QKeySequence::Undo, QKeySequence::Redo})
+            if (k->matches(atalho)) return true;
+        if (k->matches(QKeySequence::Paste)) return textoDeValor(QApplication::clipboard()->text());
         switch (k->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -151,10 +157,15 @@ private:
         }
         const QString t = k->text();
         if (t.isEmpty()) return true;  // movimento, Home, End...
-        const QChar ch = t.at(0);
-        return t.size() == 1
-               && ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char(',')
-                   || ch == QLatin1Char('\b'));
+        return t.size() == 1 && (t.at(0) == QLatin1Char('\b') || textoDeValor(t));
+    }
+
+    static bool textoDeValor(const QString &t)
+    {
+        if (t.isEmpty()) return false;
+        for (QChar ch : t)
+            if (!((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char(','))) return false;
+        return true;
     }
 
     // O campo onde o limite de tamanho vale agora; nullptr sem limite (ou
@@ -392,10 +403,12 @@ bool ConcluirSaida(QWidget *origem)
     if (!focado || focado == origem || origem->isAncestorOf(focado)) return true;
     QWidget *campo = donoDaSaida(focado);
     if (!campo || !campo->isEnabled() || !campo->isVisible()) return true;
-    QPointer<QWidget> vivo(campo);
+    // Só recusa quem avisou algo ou devolveu o foco ao campo. O passo que
+    // passou e levou o foco adiante (o código achado manda para o valor) não
+    // engole o clique.
+    const quint64 caixas = msg::caixasMostradas();
     if (rodarSaida(campo, FiltroCampos::instancia()->achar(campo)->saida)) return false;
-    if (!vivo) return true;
-    return janela->focusWidget() == focado;
+    return msg::caixasMostradas() == caixas;
 }
 
 void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao)

@@ -74,11 +74,11 @@ void sair(QWidget *campo);
 //
 // ConcluirSaida(origem): o campo que tem o foco na janela de origem (o
 // botão, a barra ou o próprio diálogo) roda agora os seus passos de saída,
-// como se o usuário tivesse saído dele, e o foco fica onde está. Devolve
-// false quando a saída recusa: um passo devolveu o foco ao campo
-// (DevolverFoco: valor ou data errada, código inexistente) ou mandou o foco
-// para outro controle (carregou outro registro e quer que o usuário veja);
-// quem chama então não executa a ação. Devolve true sem campo focado, sem
+// como se o usuário tivesse saído dele. Devolve false quando a saída
+// recusa: um passo devolveu o foco ao campo (DevolverFoco: valor ou data
+// errada, código inexistente) ou mostrou uma mensagem (carregou outro
+// registro e avisou); quem chama então não executa a ação. Um passo que
+// passa e leva o foco adiante não recusa. Devolve true sem campo focado, sem
 // passos de saída, com o campo desabilitado ou escondido, ou quando o foco
 // está dentro da própria origem. Os passos podem voltar a rodar quando o
 // campo perder o foco de verdade (são feitos para isso: formatar de novo o

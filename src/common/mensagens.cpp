@@ -13,6 +13,7 @@ namespace msg {
 namespace {
 
 Interceptador *g_interceptador = nullptr;
+quint64 g_mostradas = 0;
 
 QMessageBox::Icon iconeQt(Icone i)
 {
@@ -30,8 +31,11 @@ QMessageBox::Icon iconeQt(Icone i)
 
 void definirInterceptador(Interceptador *i) { g_interceptador = i; }
 
+quint64 caixasMostradas() { return g_mostradas; }
+
 Resposta mostrar(const Mensagem &m)
 {
+    ++g_mostradas;
     if (g_interceptador) return g_interceptador->responder(m);
     QMessageBox caixa(iconeQt(m.icone), m.titulo, m.texto, QMessageBox::NoButton, QApplication::activeWindow());
     if (m.botoes == Botoes::SimNao) {

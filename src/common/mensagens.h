@@ -29,6 +29,9 @@ inline QString tituloPrincipal() { return QStringLiteral("ATENÇÃO !!!"); }
 inline QString tituloArquivo() { return QStringLiteral("A T E N Ç Ã O"); }
 
 Resposta mostrar(const Mensagem &m);
+// Quantas caixas já foram mostradas (respondidas ou não) desde o início:
+// quem roda um passo compara antes e depois para saber se ele avisou algo.
+quint64 caixasMostradas();
 
 // Formas comuns. O título padrão é o das telas.
 void aviso(const QString &texto, const QString &titulo = tituloTela());        // ícone de advertência

@@ -54,6 +54,9 @@ GradePesquisa::GradePesquisa(ModeloPesquisa &modelo, QScrollBar &barra, QWidget 
     connect(&m_barra, &QScrollBar::valueChanged, this, [this](int v) {
         if (!m_sincronizando) m_modelo.irPara(v);
     });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.isValid()) emit linhaConfirmada();
+    });
 }
 
 // Um clique (ou a seleção de uma linha por programa) torna corrente aquele
@@ -93,6 +96,10 @@ void GradePesquisa::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Down: m_modelo.mover(1); break;
     case Qt::Key_PageUp: m_modelo.mover(-m_modelo.visiveis()); break;
     case Qt::Key_PageDown: m_modelo.mover(m_modelo.visiveis()); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_modelo.linhaAtual() >= 0) emit linhaConfirmada();
+        break;
     case Qt::Key_Home:
         if (!ctrl) return QTableView::keyPressEvent(e);
         m_modelo.irPara(0);
@@ -244,6 +251,7 @@ DialogoPesquisa::DialogoPesquisa(const Definicao &def, QWidget *parent)
     connect(Ed_Desc, &QLineEdit::textChanged, this, &DialogoPesquisa::Ed_DescChange);
     campos::AoClicar(Btn_Cancel, this, [this] { Btn_CancelClick(); });
     campos::AoClicar(Btn_Retornar, this, [this] { Btn_RetornarClick(); });
+    connect(DBGrid1, &GradePesquisa::linhaConfirmada, Btn_Retornar, &QPushButton::click);
 }
 
 DialogoPesquisa::~DialogoPesquisa()

@@ -50,6 +50,10 @@ public:
     // descritiva estica até o fim da grade quando sobra espaço.
     void dimensionarColunas(const QVector<int> &caracteres, int descritiva);
 
+signals:
+    // Duplo clique ou Enter numa linha: o diálogo a devolve como "&Retornar".
+    void linhaConfirmada();
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;

@@ -104,7 +104,7 @@ void TelaSenhaAcesso::confirmar()
     if (digitada.isEmpty()) return;
     const senhaacesso::Resultado r = senhaacesso::conferir(digitada);
     if (r == senhaacesso::Resultado::Correta || (r == senhaacesso::Resultado::SemSenha && semSenhaGuardada(digitada))) {
-        Edsenha->clear();
+        if (!m_manterCorreta) Edsenha->clear();
         senhaCorreta();
         return;
     }

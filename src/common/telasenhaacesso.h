@@ -63,7 +63,12 @@ protected:
     virtual void senhaCorreta() = 0;
     // Sem senha guardada: false recusa toda senha; true deixa a tela tratar.
     virtual bool semSenhaGuardada(const QString &) { return false; }
+    // A senha certa fica no campo até a tela concluir: quem pergunta algo
+    // depois dela limpa só quando o usuário confirma, e "Não" pergunta de
+    // novo no próximo "&Confirmar".
+    void manterSenhaCorreta() { m_manterCorreta = true; }
 
 private:
     senhaacesso::ContadorFalhas m_falhas;
+    bool m_manterCorreta = false;
 };

@@ -18,13 +18,15 @@ TTarvelisco0051_3::TTarvelisco0051_3(QWidget *parent)
     f.setBold(true);
     f.setPixelSize(13);
     Edsenha->setFont(f);
+    manterSenhaCorreta();
 }
 
 void TTarvelisco0051_3::senhaCorreta()
 {
     TTarvelisco0051_0 *e = emissao();
-    // "Não": nada muda e o diálogo fica aberto.
+    // "Não": nada muda, nem a senha digitada, e o diálogo fica aberto.
     if (!e || !e->excluirFatura()) return;
+    Edsenha->clear();
     close();
 }
 

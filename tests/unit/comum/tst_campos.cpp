@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +160,42 @@ TEST_F(Campos, FiltroDeValorSoAceitaDigitosEVirgula)
     QTest::keyClick(valor, Qt::Key_Return);
     EXPECT_EQ(valor->text(), QStringLiteral("1"));
     EXPECT_EQ(foco(), combo);
+}
+
+// Os atalhos de edição valem no campo de dinheiro, e o digitado substitui a
+// seleção; colar só passa dígitos e vírgula.
+TEST_F(Campos, ValorSelecionaTudoESubstituiASelecao)
+{
+    campos::FiltrarTeclaValor(valor);
+    campos::TamanhoMaximo(valor, 8);
+    mostrar();
+    using Teclas = std::function<void()>;
+    const struct {
+        const char *nome;
+        Teclas selecionar;
+        const char *area;  // área de transferência antes de digitar ("" = não cola)
+        const char *digitado;
+        const char *texto;
+    } casos[] = {
+        {"Ctrl+A", [&] { QTest::keyClick(valor, Qt::Key_A, Qt::ControlModifier); }, "", "7", "7"},
+        {"Shift+Home", [&] { QTest::keyClick(valor, Qt::Key_Home, Qt::ShiftModifier); }, "", "9,5", "9,5"},
+        {"colar dígitos", [&] { QTest::keyClick(valor, Qt::Key_A, Qt::ControlModifier); }, "45,10", "", "45,10"},
+        {"colar letras", [&] { QTest::keyClick(valor, Qt::Key_A, Qt::ControlModifier); }, "R$ 5", "", "12345,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        valor->setText(QStringLiteral("12345,00"));
+        valor->setFocus();
+        valor->end(false);
+        c.selecionar();
+        EXPECT_EQ(valor->selectedText(), QStringLiteral("12345,00"));
+        if (*c.area) {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.area));
+            QTest::keyClick(valor, Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::keyClicks(valor, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(valor->text(), QString::fromUtf8(c.texto));
+    }
 }
 
 TEST_F(Campos, FormatarValorNaSaida)
@@ -420,8 +457,10 @@ TEST_F(Campos, BotaoSemFocoConcluiASaidaAntesDaAcao)
     campos::FormatarValor(valor);
     campos::ValidarData(data);
     bool moverFoco = false;
+    bool avisar = false;
     campos::aoSair(primeiro, [&] {
-        if (moverFoco) ultimo->setFocus();  // carregou outro registro e mostra um campo
+        if (avisar) msg::duvida(QStringLiteral("Número já existente."));  // carregou outro registro
+        if (moverFoco) ultimo->setFocus();  // código achado: segue para o próximo campo
     });
     botao->setFocusPolicy(Qt::NoFocus);
     QStringList lidos;
@@ -453,13 +492,24 @@ TEST_F(Campos, BotaoSemFocoConcluiASaidaAntesDaAcao)
     }
     EXPECT_EQ(campos::ConcluirSaida(botao), true);
 
-    // Um passo que manda o foco a outro campo também para a ação.
+    // O passo que passa e leva o foco adiante não engole o clique; o que
+    // avisa algo para a ação, mesmo levando o foco.
+    const struct {
+        bool avisar;
+        bool acao;
+    } passos[] = {{false, true}, {true, false}};
     moverFoco = true;
-    lidos.clear();
-    primeiro->setFocus();
-    QTest::mouseClick(botao, Qt::LeftButton);
-    EXPECT_TRUE(lidos.isEmpty());
-    EXPECT_EQ(foco(), ultimo);
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.avisar ? "avisa" : "passa");
+        avisar = p.avisar;
+        lidos.clear();
+        captura.vistas.clear();
+        primeiro->setFocus();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_EQ(lidos.size(), p.acao ? 1 : 0);
+        EXPECT_EQ(captura.vistas.size(), p.avisar ? 1 : 0);
+        EXPECT_EQ(foco(), ultimo);
+    }
 }
 
 TEST_F(Campos, FalhaDeDadosNoCliquePegaNoProprioSlot)
