@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
+#include <memory>
 
 class QLabel;
 class QThread;
@@ -64,6 +64,7 @@ private:
     QLabel *m_figuras[6] = {};
     QString m_pasta;
     QString m_site;
+    struct EstadoConsulta;
     QThread *m_consulta = nullptr;
-    std::atomic_bool m_cancelar{false};
+    std::shared_ptr<EstadoConsulta> m_estado;  // dividido com a linha da consulta
 };
