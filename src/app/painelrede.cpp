@@ -219,7 +219,7 @@ PainelRede::~PainelRede() { pararConsulta(); }
 
 void PainelRede::pararConsulta()
 {
-    if (!m_consulta) return;
+    if (!m_estado) return;
     {
         const std::lock_guard<std::mutex> trava(m_estado->trava);
         m_estado->cancelar = true;
@@ -227,7 +227,7 @@ void PainelRede::pararConsulta()
     // Cada pedido vê a parada em pouco tempo e tem prazo total; mesmo assim
     // a saída do programa não fica presa à rede: passado o prazo, a linha
     // segue sozinha até o fim, sem tocar mais no painel.
-    if (m_consulta->wait(QDeadlineTimer(kEsperaParadaMs))) delete m_consulta;
+    if (m_consulta && m_consulta->wait(QDeadlineTimer(kEsperaParadaMs))) delete m_consulta.data();
     m_consulta = nullptr;
     m_estado.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -65,6 +66,6 @@ private:
     QString m_pasta;
     QString m_site;
     struct EstadoConsulta;
-    QThread *m_consulta = nullptr;
+    QPointer<QThread> m_consulta;  // apaga-se sozinha ao terminar
     std::shared_ptr<EstadoConsulta> m_estado;  // dividido com a linha da consulta
 };
