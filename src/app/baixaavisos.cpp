@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <curl/curl.h>
 
@@ -30,9 +31,10 @@ ConfigRede ConfigRede::ler(const dados::Configuracoes &c)
 
 bool ConfigRede::vazia() const { return sitesTeste.isEmpty() && servicoEndereco.isEmpty() && servidorAvisos.isEmpty(); }
 
-bool haConexao(const QStringList &sites, int tempoMs)
+bool haConexao(const QStringList &sites, int tempoMs, const std::atomic_bool *cancelar)
 {
     for (const QString &s : sites) {
+        if (cancelar && cancelar->load()) return false;
         const QUrl u = QUrl::fromUserInput(s);
         if (u.host().isEmpty()) continue;
         QTcpSocket sock;
@@ -50,7 +52,7 @@ QString filtrarEndereco(const QByteArray &resposta)
     return r.trimmed();
 }
 
-QString ipPublico(const QString &servico, int tempoMs)
+QString ipPublico(const QString &servico, int tempoMs, const std::atomic_bool *cancelar)
 {
     const QString erro = QStringLiteral("ERRO");
     const QUrl u(servico, QUrl::StrictMode);
@@ -71,7 +73,19 @@ QString ipPublico(const QString &servico, int tempoMs)
     });
     QEventLoop laco;
     QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    if (!r->isFinished()) laco.exec();
+    // O tempo de transferência só conta o silêncio: o prazo total corta
+    // também quem goteja, e o pedido de parada não espera por nenhum dos dois.
+    QTimer prazo, vigia;
+    prazo.setSingleShot(true);
+    QObject::connect(&prazo, &QTimer::timeout, r, &QNetworkReply::abort);
+    QObject::connect(&vigia, &QTimer::timeout, r, [r, cancelar] {
+        if (cancelar && cancelar->load()) r->abort();
+    });
+    if (!r->isFinished()) {
+        prazo.start(tempoMs);
+        if (cancelar) vigia.start(50);
+        laco.exec();
+    }
     if (r->isOpen()) corpo += r->readAll();
     const bool ok = r->error() == QNetworkReply::NoError && !excedeu && corpo.size() <= kMaxResposta;
     r->deleteLater();
@@ -164,9 +178,9 @@ Resultado consultar(const ConfigRede &c, const QString &pastaAvisos, const std::
     Resultado r;
     if (c.vazia()) return r;
     // Sem sites de teste, quem decide é o próprio servidor de avisos.
-    r.conectado = c.sitesTeste.isEmpty() || haConexao(c.sitesTeste);
+    r.conectado = c.sitesTeste.isEmpty() || haConexao(c.sitesTeste, kTempoConexaoMs, cancelar);
     if (!r.conectado) return r;
-    if (!c.servicoEndereco.isEmpty()) r.ipPublico = ipPublico(c.servicoEndereco);
+    if (!c.servicoEndereco.isEmpty()) r.ipPublico = ipPublico(c.servicoEndereco, kTempoConexaoMs, cancelar);
     if (c.servidorAvisos.isEmpty()) return r;
 
     QUrl base(c.servidorAvisos, QUrl::StrictMode);

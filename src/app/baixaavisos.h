@@ -30,10 +30,14 @@ struct ConfigRede {
     bool vazia() const;
 };
 
-// Primeiro site que aceita a conexão TCP; false quando nenhum aceita.
-bool haConexao(const QStringList &sites, int tempoMs = kTempoConexaoMs);
-// Só os algarismos e os pontos da resposta, na ordem; "ERRO" em qualquer falha.
-QString ipPublico(const QString &servico, int tempoMs = kTempoConexaoMs);
+// Primeiro site que aceita a conexão TCP; false quando nenhum aceita ou
+// quando *cancelar liga (visto entre um site e outro).
+bool haConexao(const QStringList &sites, int tempoMs = kTempoConexaoMs, const std::atomic_bool *cancelar = nullptr);
+// Só os algarismos e os pontos da resposta, na ordem; "ERRO" em qualquer
+// falha. tempoMs vale para o pedido inteiro, não só para o silêncio: um
+// serviço que manda um byte de vez em quando também é cortado. *cancelar é
+// visto a cada 50 ms.
+QString ipPublico(const QString &servico, int tempoMs = kTempoConexaoMs, const std::atomic_bool *cancelar = nullptr);
 QString filtrarEndereco(const QByteArray &resposta);
 
 struct Baixa {
@@ -42,7 +46,7 @@ struct Baixa {
     qint64 limite = 0;
     bool figura = false;  // conferida pelo leitor de imagens antes de ficar
     int tempoConexaoMs = kTempoConexaoMs;
-    int tempoArquivoMs = kTempoArquivoMs;
+    int tempoArquivoMs = kTempoArquivoMs;  // a transferência inteira
     const char *protocolos = "ftp,ftps";  // FTP passivo; ftps:// também
     const std::atomic_bool *cancelar = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "configuracoes.h"
 #include "mensagens.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -23,8 +24,19 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
+
+struct PainelRede::EstadoConsulta {
+    std::atomic_bool cancelar{false};
+    std::mutex trava;
+};
+
+namespace {
+constexpr int kEsperaParadaMs = 1000;
+}
 
 namespace rede {
 
@@ -176,9 +188,14 @@ void PainelRede::preencher(const QString &pastaDados, const dados::Configuracoes
     pararConsulta();
     const rede::ConfigRede rc = rede::ConfigRede::ler(config);
     if (rc.vazia()) return;  // nada configurado: nenhum socket
-    m_cancelar = false;
-    m_consulta = QThread::create([this, rc, pasta = m_pasta] {
-        const rede::Resultado r = rede::consultar(rc, pasta, &m_cancelar);
+    auto estado = std::make_shared<EstadoConsulta>();
+    m_estado = estado;
+    m_consulta = QThread::create([this, rc, pasta = m_pasta, estado] {
+        const rede::Resultado r = rede::consultar(rc, pasta, &estado->cancelar);
+        // Parada pedida: o painel pode já não existir. A trava impede que ele
+        // seja destruído entre a conferência e o envio.
+        const std::lock_guard<std::mutex> trava(estado->trava);
+        if (estado->cancelar) return;
         QMetaObject::invokeMethod(
             this,
             [this, r] {
@@ -193,6 +210,8 @@ void PainelRede::preencher(const QString &pastaDados, const dados::Configuracoes
             },
             Qt::QueuedConnection);
     });
+    // Uma consulta abandonada pela parada se apaga sozinha quando acabar.
+    connect(m_consulta, &QThread::finished, m_consulta, &QObject::deleteLater);
     m_consulta->start();
 }
 
@@ -200,13 +219,17 @@ PainelRede::~PainelRede() { pararConsulta(); }
 
 void PainelRede::pararConsulta()
 {
-    if (!m_consulta) return;
-    // O download para no próximo aviso do libcurl; a busca de conexão e o
-    // endereço público têm seus próprios tempos limite.
-    m_cancelar = true;
-    m_consulta->wait();
-    delete m_consulta;
+    if (!m_estado) return;
+    {
+        const std::lock_guard<std::mutex> trava(m_estado->trava);
+        m_estado->cancelar = true;
+    }
+    // Cada pedido vê a parada em pouco tempo e tem prazo total; mesmo assim
+    // a saída do programa não fica presa à rede: passado o prazo, a linha
+    // segue sozinha até o fim, sem tocar mais no painel.
+    if (m_consulta && m_consulta->wait(QDeadlineTimer(kEsperaParadaMs))) delete m_consulta.data();
     m_consulta = nullptr;
+    m_estado.reset();
 }
 
 void PainelRede::mostrarAvisos(const QString &arquivoTexto)

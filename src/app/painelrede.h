@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
+#include <memory>
 
 class QLabel;
 class QThread;
@@ -64,6 +65,7 @@ private:
     QLabel *m_figuras[6] = {};
     QString m_pasta;
     QString m_site;
-    QThread *m_consulta = nullptr;
-    std::atomic_bool m_cancelar{false};
+    struct EstadoConsulta;
+    QPointer<QThread> m_consulta;  // apaga-se sozinha ao terminar
+    std::shared_ptr<EstadoConsulta> m_estado;  // dividido com a linha da consulta
 };

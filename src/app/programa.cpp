@@ -82,6 +82,7 @@ bool Programa::iniciar()
         return false;
     }
     if (!aviso.isEmpty()) msg::aviso(aviso, msg::tituloPrincipal());
+    dados::apagarCopiasInterrompidas(m_dados->caminho(QStringLiteral("Backup")));
     for (const QString &a : m_dados->configuracoes().avisos()) msg::aviso(a, msg::tituloPrincipal());
     QLocale::setDefault(QLocale(m_dados->configuracoes().valor(QStringLiteral("geral/localidade"))));
 
@@ -108,6 +109,19 @@ void Programa::mostrar()
 {
     m_principal->showMaximized();
     m_principal->ativar();
+}
+
+int Programa::executar()
+{
+    // Pela fila: a recusa do formato da data encerra ainda dentro de
+    // mostrar(), antes de o laço de eventos rodar, e um quit() ali se
+    // perderia, deixando o processo vivo com a trava da pasta.
+    QObject::connect(m_principal.get(), &TTarvelisco000_0::encerrou, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mostrar();
+    const int codigo = QApplication::exec();
+    encerrar();
+    return codigo;
 }
 
 // Cada tela é criada uma vez e vive até o fim do programa.

@@ -25,6 +25,9 @@ public:
     // dados não puderam ser abertos.
     bool iniciar();
     void mostrar();
+    // Mostra e roda o laço de eventos até a janela principal encerrar; na
+    // saída grava a cópia de segurança do dia. Devolve o código do laço.
+    int executar();
     // Saída normal do programa: grava a cópia de segurança do dia.
     void encerrar();
 

@@ -13,6 +13,8 @@ namespace dados {
 
 namespace {
 
+const QString kPrefixoTemporario = QStringLiteral(".tarvelisco-copia-");
+
 ErroDados falha(const QString &pasta, const QString &motivo)
 {
     return ErroDados(QStringLiteral("Não foi possível gravar a cópia de segurança do banco de dados na pasta %1 (%2). "
@@ -47,7 +49,7 @@ QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTim
     const QString dia = agora.toString(QStringLiteral("yyyyMMdd"));
     if (!dir.entryList({QStringLiteral("tarvelisco-%1-??????.sqlite3").arg(dia)}, QDir::Files).isEmpty()) return {};
 
-    QTemporaryFile tmp(dir.filePath(QStringLiteral(".tarvelisco-copia-XXXXXX")));  // 0600
+    QTemporaryFile tmp(dir.filePath(kPrefixoTemporario + QStringLiteral("XXXXXX")));  // 0600
     if (!tmp.open()) throw falha(pasta, tmp.errorString());
     tmp.close();
     sqlite3 *copia = nullptr;
@@ -66,6 +68,15 @@ QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTim
         dir.entryList({QStringLiteral("tarvelisco-????????" "-??????.sqlite3")}, QDir::Files, QDir::Name);
     for (int i = 0; i < copias.size() - kCopiasGuardadas; ++i) QFile::remove(dir.filePath(copias[i]));
     return destino;
+}
+
+int apagarCopiasInterrompidas(const QString &pasta)
+{
+    const QDir dir(pasta);
+    int apagadas = 0;
+    for (const QString &nome : dir.entryList({kPrefixoTemporario + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        if (QFile::remove(dir.filePath(nome))) ++apagadas;
+    return apagadas;
 }
 
 }  // namespace dados

@@ -17,4 +17,9 @@ constexpr int kCopiasGuardadas = 7;
 // ErroDados se falhar, sem deixar arquivo pela metade.
 QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora);
 
+// Apaga os temporários de cópias interrompidas (programa morto no meio da
+// cópia), que ninguém mais apagaria. Só no início, com a pasta de dados já
+// travada: nenhuma cópia pode estar em andamento. Devolve quantos apagou.
+int apagarCopiasInterrompidas(const QString &pasta);
+
 }  // namespace dados

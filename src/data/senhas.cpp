@@ -11,7 +11,7 @@ namespace {
 
 constexpr quint16 kMultiplicador = 0x6D4B;
 constexpr quint16 kSoma = 0x3A27;
-constexpr int kIteracoes = 20000;
+int g_iteracoesTeste = 0;
 const QLatin1String kPrefixo("pbkdf2-sha256$");
 
 QString embaralhar(const QString &texto, quint16 chave, bool codificar)
@@ -47,12 +47,26 @@ bool iguais(const QByteArray &a, const QByteArray &b)
 QString CodificarSenha(const QString &texto, quint16 chaveInicial) { return embaralhar(texto, chaveInicial, true); }
 QString DecodificarSenha(const QString &texto, quint16 chaveInicial) { return embaralhar(texto, chaveInicial, false); }
 
+int iteracoesSenha() { return g_iteracoesTeste > 0 ? g_iteracoesTeste : kIteracoesSenha; }
+
+void definirIteracoesSenhaParaTestes(int iteracoes) { g_iteracoesTeste = iteracoes; }
+
 QString gerarHashSenha(const QString &senha)
 {
     QByteArray sal(16, Qt::Uninitialized);
     QRandomGenerator::system()->generate(sal.begin(), sal.end());
-    return kPrefixo + QString::number(kIteracoes) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64()) +
-           QLatin1Char('$') + QString::fromLatin1(derivar(senha, sal, kIteracoes).toBase64());
+    const int iteracoes = iteracoesSenha();
+    return kPrefixo + QString::number(iteracoes) + QLatin1Char('$') + QString::fromLatin1(sal.toBase64()) +
+           QLatin1Char('$') + QString::fromLatin1(derivar(senha, sal, iteracoes).toBase64());
+}
+
+int iteracoesGuardadas(const QString &guardada)
+{
+    if (!guardada.startsWith(kPrefixo)) return 0;
+    const QStringList p = guardada.mid(kPrefixo.size()).split(QLatin1Char('$'));
+    bool ok = false;
+    const int iteracoes = p.value(0).toInt(&ok);
+    return p.size() == 3 && ok && iteracoes > 0 ? iteracoes : 0;
 }
 
 bool senhaDefinida(const QString &guardada) { return !guardada.isEmpty(); }
@@ -60,14 +74,15 @@ bool senhaDefinida(const QString &guardada) { return !guardada.isEmpty(); }
 ResultadoSenha conferirSenha(const QString &guardada, const QString &digitada, QString *novaForma)
 {
     if (guardada.startsWith(kPrefixo)) {
+        const int iteracoes = iteracoesGuardadas(guardada);
+        if (iteracoes <= 0) return ResultadoSenha::NaoConfere;
         const QStringList p = guardada.mid(kPrefixo.size()).split(QLatin1Char('$'));
-        bool ok = false;
-        const int iteracoes = p.value(0).toInt(&ok);
-        if (p.size() != 3 || !ok || iteracoes <= 0) return ResultadoSenha::NaoConfere;
         const QByteArray sal = QByteArray::fromBase64(p[1].toLatin1());
         const QByteArray esperado = QByteArray::fromBase64(p[2].toLatin1());
-        return iguais(derivar(digitada, sal, iteracoes), esperado) ? ResultadoSenha::Confere
-                                                                   : ResultadoSenha::NaoConfere;
+        if (!iguais(derivar(digitada, sal, iteracoes), esperado)) return ResultadoSenha::NaoConfere;
+        // Hash de quando o padrão era menor: refeito agora que a senha é conhecida.
+        if (novaForma && iteracoes < iteracoesSenha()) *novaForma = gerarHashSenha(digitada);
+        return ResultadoSenha::Confere;
     }
     if (guardada.isEmpty() || DecodificarSenha(guardada, kChaveSenha) != digitada) return ResultadoSenha::NaoConfere;
     if (novaForma) *novaForma = gerarHashSenha(digitada);

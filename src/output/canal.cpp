@@ -1,8 +1,8 @@
 #include "canal.h"
 
 #include "datamodule.h"
+#include "filaimpressao.h"
 
-#include <QProcess>
 #include <QTemporaryFile>
 
 namespace saida {
@@ -69,6 +69,7 @@ std::unique_ptr<CanalTexto> CanalTexto::impressora(const QString &alvo)
 {
     const QString a = alvo.trimmed();
     if (a.startsWith(QLatin1String("lp:"))) {
+        fila::conferirLivre();
         std::unique_ptr<CanalTexto> c(new CanalTexto(a.mid(3)));
         c->m_fila = std::make_unique<QTemporaryFile>();
         if (!c->m_fila->open())
@@ -123,17 +124,8 @@ void CanalTexto::concluir()
     }
     if (!m_fila->flush())
         throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(m_fila->errorString()));
-    QStringList args;
-    if (!m_destino.isEmpty()) args << QStringLiteral("-d") << m_destino;
-    args << QStringLiteral("-o") << QStringLiteral("raw") << m_fila->fileName();
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), args);
-    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString detalhe = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        throw ErroSaida(QStringLiteral("Não foi possível enviar o relatório para a impressora%1: %2")
-                            .arg(m_destino.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(m_destino),
-                                 detalhe.isEmpty() ? lp.errorString() : detalhe));
-    }
+    m_fila->close();
+    fila::enviar(std::move(m_fila), m_destino);
 }
 
 }  // namespace saida

@@ -19,7 +19,8 @@ QString alvoMatricial();
 // Saída de texto em Windows-1252 com linhas terminadas em CR LF. Tudo vai
 // antes para um arquivo temporário; só concluir() entrega o resultado, de
 // modo que um relatório interrompido ou um disco cheio não deixa saída pela
-// metade.
+// metade. Para a fila do CUPS, concluir() só começa o envio, que segue
+// fora da linha da interface (filaimpressao.h).
 class CanalTexto {
 public:
     static std::unique_ptr<CanalTexto> arquivo(const QString &caminho);

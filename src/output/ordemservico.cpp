@@ -117,10 +117,10 @@ void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via)
     const QString fone = foneVazio(v("FONEMOT")) ? QString() : v("FONEMOT");
     r.linha(QStringLiteral("Motoboy : ") + x(v("Edcodmot")) + QStringLiteral(" - ") + x(v("Edmotoboy")) +
             QStringLiteral(" - Telefone : ") + x(fone) + QStringLiteral("<br>"));
-    // Ano sem nenhum algarismo conta como vazio: o campo guarda a máscara.
-    const QString ano = mascaraEmBranco(v("Edano")) ? nbsp(10) : x(v("Edano"));
+    // O ano em branco guarda a máscara, que não é texto vazio: sai como no
+    // documento de texto.
     r.linha(QStringLiteral("Marca : ") + ou("Edmar", 20) + QStringLiteral(" - Modelo : ") + ou("Edmod", 20) +
-            QStringLiteral(" - Ano : ") + ano + QStringLiteral(" - Placa : ") + x(v("Edplac")) + QStringLiteral("<br>"));
+            QStringLiteral(" - Ano : ") + ou("Edano", 10) + QStringLiteral(" - Placa : ") + x(v("Edplac")) + QStringLiteral("<br>"));
     r.linha(QStringLiteral("<div align=\"right\">Data : ") + x(v("Eddata")) + QStringLiteral("</div><br>"));
     r.linha(QStringLiteral("<h4 align=\"left\">OBSERVACOES</h4>"));
     if (v("Edobs").isEmpty())

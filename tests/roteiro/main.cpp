@@ -6,6 +6,7 @@
 #include "impdeskjet.h"
 #include "programa.h"
 #include "roteiro.h"
+#include "senhas.h"
 #include "tarvelisco000_0.h"
 
 #include <QDir>
@@ -59,6 +60,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacao app(argc, argv);
+    // Cada roteiro cria banco e usuários de novo: o hash forte do programa
+    // deixaria todos lentos sem testar nada a mais.
+    dados::definirIteracoesSenhaParaTestes(1000);
     QStringList args = app.arguments().mid(1);
     QString pasta;
     if (args.size() >= 2 && args[0] == QLatin1String("--dados")) {

@@ -1,5 +1,7 @@
 // main dos testes: a aplicação Qt existe antes de qualquer teste (drivers SQL,
 // fontes e widgets dependem dela).
+#include "senhas.h"
+
 #include <gtest/gtest.h>
 
 #ifdef TARVELISCO_TESTE_WIDGETS
@@ -16,5 +18,8 @@ int main(int argc, char **argv)
     // Sem tela (CI, descoberta dos testes na compilação): plataforma offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacao app(argc, argv);
+    // Muitos testes criam bancos com usuários: hash barato, exceto onde o
+    // próprio teste pede o padrão.
+    dados::definirIteracoesSenhaParaTestes(1000);
     return RUN_ALL_TESTS();
 }

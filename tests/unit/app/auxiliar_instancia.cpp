@@ -1,6 +1,8 @@
 // Inicia o programa sobre a pasta de dados do argumento e diz na saída padrão
 // se iniciou e que mensagens mostrou. Quando inicia, fica com a pasta até a
 // entrada padrão fechar: é a "primeira cópia" dos testes de instância única.
+// Com "--executar" depois da pasta, roda o programa como o main de verdade,
+// até a janela principal encerrar.
 #include "mensagens.h"
 #include "programa.h"
 
@@ -34,6 +36,11 @@ int main(int argc, char **argv)
     }
     std::printf("iniciou\n");
     std::fflush(stdout);
+    if (argc >= 3 && qstrcmp(argv[2], "--executar") == 0) {
+        const int codigo = programa.executar();
+        msg::definirInterceptador(nullptr);
+        return codigo;
+    }
     char c;
     while (std::fread(&c, 1, 1, stdin) == 1) {
     }

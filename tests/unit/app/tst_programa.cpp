@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -40,6 +41,34 @@ TEST(Programa, FormatoDeDataIncompativelEncerra)
     EXPECT_EQ(caixas.vistas[0].icone, msg::Icone::Aviso);
     EXPECT_EQ(encerrou.count(), 1);
     QLocale::setDefault(QLocale(T("pt_BR")));
+}
+
+// O programa de verdade, noutro processo: recusado o formato da data, ele
+// termina e deixa a pasta livre para a próxima vez.
+TEST(Programa, FormatoDeDataIncompativelTerminaOProcessoESoltaATrava)
+{
+    QTemporaryDir d;
+    {
+        QSettings ini(d.filePath(T("tarvelisco.ini")), QSettings::IniFormat);
+        ini.setValue(T("geral/localidade"), T("en_US"));
+    }
+    QProcess p;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(T("QT_QPA_PLATFORM"), T("offscreen"));
+    p.setProcessEnvironment(amb);
+    p.start(T(AUXILIAR_INSTANCIA), {d.path(), T("--executar")});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    const bool terminou = p.waitForFinished(30000);
+    if (!terminou) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    EXPECT_TRUE(terminou) << "o processo continuou vivo depois da recusa";
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
+                    .contains(T("mensagem: A formatação da data exigida pelo sistema está incompativel")));
+    QLockFile trava(d.filePath(T("CodigoParaExcucaoUnicaDoAplicativo.lock")));
+    trava.setStaleLockTime(0);
+    EXPECT_TRUE(trava.tryLock(0));
 }
 
 TEST(Programa, FormatoCertoHabilitaOMenu)
@@ -125,6 +154,28 @@ TEST(Programa, SaidaNormalGravaACopiaDoDia)
     const QStringList copias = QDir(d.filePath(T("Backup"))).entryList({T("tarvelisco-*.sqlite3")}, QDir::Files);
     ASSERT_EQ(copias.size(), 1);
     EXPECT_TRUE(copias[0].startsWith(T("tarvelisco-20080131-"))) << copias[0].toStdString();
+    EXPECT_TRUE(caixas.vistas.isEmpty());
+}
+
+// Um temporário de cópia interrompida (programa morto no meio) é apagado no
+// início seguinte; as cópias prontas ficam.
+TEST(Programa, InicioApagaCopiaInterrompida)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir().mkpath(d.filePath(T("Backup"))));
+    auto criar = [&](const char *nome) {
+        QFile f(d.filePath(T("Backup/") + T(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64 * 1024, 'x'));
+    };
+    criar(".tarvelisco-copia-Ab12Cd");
+    criar(".tarvelisco-copia-Zz99Yy");
+    criar("tarvelisco-20080130-180000.sqlite3");
+    Caixas caixas;
+    Programa p(OpcoesPrograma{d.path(), true, false});
+    ASSERT_TRUE(p.iniciar());
+    EXPECT_EQ(QDir(d.filePath(T("Backup"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{T("tarvelisco-20080130-180000.sqlite3")});
     EXPECT_TRUE(caixas.vistas.isEmpty());
 }
 

@@ -3,7 +3,10 @@
 #include "caixascapturadas.h"
 #include "campomascara.h"
 #include "mensagens.h"
+#include "cursor.h"
+#include "datamodule.h"
 #include "programa.h"
+#include "senhas.h"
 #include "relogio.h"
 #include "tarvelisco000_0.h"
 #include "tarvelisco00inic_0.h"
@@ -185,6 +188,46 @@ TEST_F(JanelaPrincipal, UsuarioEmNegritoDepoisDoLogin)
     EXPECT_FALSE(usuario->isEnabled());
     EXPECT_TRUE(usuario->lineEdit()->font().bold());
     EXPECT_EQ(usuario->lineEdit()->cursorPosition(), 0);
+}
+
+// Senha guardada com menos iterações que as de agora: o login certo aceita e
+// regrava as duas formas com as iterações atuais; o errado não mexe em nada.
+TEST_F(JanelaPrincipal, LoginRefazHashDeMenosIteracoes)
+{
+    const int atuais = dados::iteracoesSenha();
+    dados::definirIteracoesSenhaParaTestes(500);
+    const QString antiga = dados::gerarHashSenha(T("TORQUE"));
+    dados::definirIteracoesSenhaParaTestes(atuais);
+    auto guardadas = [&] {
+        dados::Cursor u(programa->dados()->banco(), T("tbusuario"));
+        u.abrir();
+        EXPECT_TRUE(u.localizarChave({T("TARVELISCO QUORVANE")}));
+        return QStringList{u.texto(T("Login1")), u.texto(T("Login2"))};
+    };
+    {
+        dados::Cursor u(programa->dados()->banco(), T("tbusuario"));
+        u.abrir();
+        ASSERT_TRUE(u.localizarChave({T("TARVELISCO QUORVANE")}));
+        ASSERT_TRUE(u.editar());
+        u.definirTexto(T("Login1"), antiga);
+        u.definirTexto(T("Login2"), antiga);
+        u.gravar();
+    }
+    auto *principal = programa->principal();
+    principal->findChild<QComboBox *>(T("DBLCBUsuario"))->setCurrentText(T("TARVELISCO QUORVANE"));
+    principal->findChild<QLineEdit *>(T("Edsenha"))->setText(T("ERRADA"));
+    principal->findChild<QPushButton *>(T("Btn_Ok"))->click();
+    EXPECT_EQ(caixas.textos(), QStringList{T("Senha do usuário está incorreto!")});
+    EXPECT_EQ(guardadas(), (QStringList{antiga, antiga}));
+
+    principal->findChild<QLineEdit *>(T("Edsenha"))->setText(T("TORQUE"));
+    principal->findChild<QPushButton *>(T("Btn_Ok"))->click();
+    EXPECT_TRUE(principal->logado());
+    const QStringList novas = guardadas();
+    for (const QString &h : novas) {
+        EXPECT_EQ(dados::iteracoesGuardadas(h), atuais);
+        EXPECT_EQ(dados::conferirSenha(h, T("TORQUE")), dados::ResultadoSenha::Confere);
+    }
 }
 
 }  // namespace

@@ -42,4 +42,42 @@ TEST(Senhas, FormaAntigaConfereEPedeTroca)
     EXPECT_EQ(dados::conferirSenha(nova, QStringLiteral("ABC123")), dados::ResultadoSenha::Confere);
 }
 
+// Volta as iterações dos testes ao sair, mesmo se uma checagem falhar.
+struct IteracoesTemporarias {
+    explicit IteracoesTemporarias(int n) : anterior(dados::iteracoesSenha()) { dados::definirIteracoesSenhaParaTestes(n); }
+    ~IteracoesTemporarias() { dados::definirIteracoesSenhaParaTestes(anterior); }
+    int anterior;
+};
+
+TEST(Senhas, HashNovoUsaOPadraoDeIteracoes)
+{
+    static_assert(dados::kIteracoesSenha >= 600000);
+    IteracoesTemporarias padrao(0);
+    const QString h = dados::gerarHashSenha(QStringLiteral("TORQUE"));
+    EXPECT_EQ(dados::iteracoesGuardadas(h), dados::kIteracoesSenha);
+    EXPECT_TRUE(h.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(dados::kIteracoesSenha))) << qPrintable(h);
+}
+
+TEST(Senhas, HashDeMenosIteracoesConfereEEhRefeito)
+{
+    QString antigo;
+    {
+        IteracoesTemporarias antes(20000);
+        antigo = dados::gerarHashSenha(QStringLiteral("ABC123"));
+    }
+    ASSERT_EQ(dados::iteracoesGuardadas(antigo), 20000);
+    IteracoesTemporarias agora(30000);
+    QString nova;
+    EXPECT_EQ(dados::conferirSenha(antigo, QStringLiteral("ABC124"), &nova), dados::ResultadoSenha::NaoConfere);
+    EXPECT_TRUE(nova.isEmpty());
+    EXPECT_EQ(dados::conferirSenha(antigo, QStringLiteral("ABC123"), &nova), dados::ResultadoSenha::Confere);
+    ASSERT_FALSE(nova.isEmpty());
+    EXPECT_EQ(dados::iteracoesGuardadas(nova), 30000);
+    EXPECT_EQ(dados::conferirSenha(nova, QStringLiteral("ABC123")), dados::ResultadoSenha::Confere);
+    // Já no padrão: nada a refazer.
+    QString outra;
+    EXPECT_EQ(dados::conferirSenha(nova, QStringLiteral("ABC123"), &outra), dados::ResultadoSenha::Confere);
+    EXPECT_TRUE(outra.isEmpty());
+}
+
 }  // namespace

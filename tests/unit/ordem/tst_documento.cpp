@@ -45,6 +45,21 @@ QStringList texto(const QHash<QString, QString> &campos)
     return l;
 }
 
+// Texto do arquivo HTML de uma ordem.
+QString html(const QHash<QString, QString> &campos)
+{
+    SemCaixas caixas;
+    QTemporaryDir d;
+    Contexto ctx;
+    ctx.tipo = TipoImpressao::Html;
+    ctx.caminho = d.filePath(QStringLiteral("os"));
+    ctx.campos = campos;
+    EXPECT_TRUE(ImpHtml::ImprimirRelatorio(QStringLiteral("21_0"), ctx));
+    QFile f(ctx.caminho + QStringLiteral(".html"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromLatin1(f.readAll());
+}
+
 int indice(const QStringList &l, const QString &inicio)
 {
     for (int i = 0; i < l.size(); ++i)
@@ -102,6 +117,20 @@ TEST(DocumentoOrdem, LinhaDoBairroSegueRbtelECepEmBrancoSaiComoMascara)
         QStringLiteral(" - CEP:      -    - Telefones: (011) 3333-4444 / 9999-8888")));
     // Hora em branco sai como a máscara.
     EXPECT_TRUE(l[indice(l, QStringLiteral("\x0fHora saida:"))].startsWith(QStringLiteral("\x0fHora saida:     :    - Hora inicial:")));
+}
+
+// O ano em branco guarda a máscara: o HTML a escreve como o texto, e não
+// espaços no lugar.
+TEST(DocumentoOrdem, AnoEmBrancoSaiComoMascaraNoHtml)
+{
+    QHash<QString, QString> o = ordemBase();
+    o.insert(QStringLiteral("Edano"), QStringLiteral("    /    "));
+    o.insert(QStringLiteral("Edplac"), QStringLiteral("ABC-1234"));
+    EXPECT_TRUE(html(o).contains(QStringLiteral(" - Ano :     /     - Placa : ABC-1234<br>")));
+    const QStringList l = texto(o);
+    EXPECT_TRUE(l[indice(l, QStringLiteral("\x0f" "Marca"))].contains(QStringLiteral("   - Ano :     /       - Placa : ")));
+    o.insert(QStringLiteral("Edano"), QStringLiteral("2005/2006"));
+    EXPECT_TRUE(html(o).contains(QStringLiteral(" - Ano : 2005/2006 - Placa : ABC-1234<br>")));
 }
 
 TEST(DocumentoOrdem, UmaViaTerminaEmFormFeedEDuasViasEscrevemAsDuasAntes)

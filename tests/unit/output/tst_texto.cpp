@@ -5,7 +5,10 @@
 #include "impmatricial.h"
 #include "relatorios.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <functional>
 #include <QSqlQuery>
 
 using namespace saida;
@@ -177,6 +180,98 @@ TEST_F(Texto, AlvoQueNaoAbreDaMensagemClaraESemSucesso)
         EXPECT_NE(caixas.vistas[0].texto, U("Arquivo gerado com sucesso."));
         EXPECT_FALSE(dadosFechados);
     }
+}
+
+// Fila do CUPS com um lp falso no PATH, que só termina quando o teste
+// cria o arquivo "libera" (ou desiste sozinho em 10 s, com erro).
+class FilaCups : public Texto {
+protected:
+    void SetUp() override
+    {
+        Texto::SetUp();
+        ASSERT_TRUE(QDir().mkpath(pasta.filePath(U("bin"))));
+        QFile lp(pasta.filePath(U("bin/lp")));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+        lp.write(QStringLiteral("#!/bin/sh\n"
+                                "D='%1'\n"
+                                "for a; do ultimo=\"$a\"; done\n"
+                                "echo \"$@\" > \"$D/args.tmp\" && mv \"$D/args.tmp\" \"$D/args\"\n"
+                                "i=0\n"
+                                "while [ ! -e \"$D/libera\" ]; do\n"
+                                "  i=$((i+1)); if [ $i -gt 200 ]; then echo 'lp: ninguem liberou' >&2; exit 1; fi\n"
+                                "  sleep 0.05\n"
+                                "done\n"
+                                "rm -f \"$D/libera\" \"$D/args\"\n"
+                                "if [ -e \"$D/recusa\" ]; then echo 'lp: The printer or class does not exist.' >&2; exit 1; fi\n"
+                                "cp \"$ultimo\" \"$D/impresso\"\n")
+                     .arg(pasta.path())
+                     .toUtf8());
+        lp.close();
+        lp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        pathAntes = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(pasta.filePath(U("bin"))) + ':' + pathAntes);
+        definirAlvoMatricial(U("lp:FILA"));
+        despesas(2);
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", pathAntes);
+        Texto::TearDown();
+    }
+    // Processa eventos até a condição valer, por no máximo 10 s.
+    static bool ate(const std::function<bool()> &condicao)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condicao() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condicao();
+    }
+    bool imprimir()
+    {
+        Contexto c = contexto(U("tbdespesa"), U("Cod"), TipoImpressao::Matricial);
+        c.fecharDialogo = [this] { ++dialogosFechados; };
+        return ImpMatricial::ImprimirRelatorio(U("13_0"), c);
+    }
+    void liberar()
+    {
+        QFile f(pasta.filePath(U("libera")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QByteArray pathAntes;
+    int dialogosFechados = 0;
+};
+
+// O lp demora: a tela volta logo, um segundo pedido é recusado enquanto o
+// primeiro segue, e o resultado aparece quando o lp termina.
+TEST_F(FilaCups, EnvioNaoPrendeATelaEAvisaAoTerminar)
+{
+    EXPECT_TRUE(imprimir());  // volta com o lp ainda esperando
+    EXPECT_EQ(dialogosFechados, 1);
+    EXPECT_TRUE(caixas.vistas.isEmpty());
+    ASSERT_TRUE(ate([&] { return QFile::exists(pasta.filePath(U("args"))); }));
+    EXPECT_TRUE(lerArquivo(pasta.filePath(U("args"))).startsWith("-d FILA -o raw /"));
+
+    EXPECT_FALSE(imprimir());
+    ASSERT_EQ(caixas.vistas.size(), 1);
+    EXPECT_EQ(caixas.vistas[0].texto, U("A impressão anterior ainda está sendo enviada para a impressora. "
+                                        "Aguarde o aviso de que terminou e imprima de novo."));
+    EXPECT_EQ(caixas.vistas[0].icone, msg::Icone::Erro);
+    EXPECT_EQ(dialogosFechados, 1);
+
+    liberar();
+    ASSERT_TRUE(ate([&] { return caixas.vistas.size() == 2; }));
+    EXPECT_EQ(caixas.vistas[1].texto, U("Relatório enviado para a impressora \"FILA\"."));
+    EXPECT_EQ(caixas.vistas[1].icone, msg::Icone::Informacao);
+    EXPECT_TRUE(lerArquivo(pasta.filePath(U("impresso"))).startsWith("\x1bM\r\n"));
+
+    // A fila está livre de novo; agora o lp recusa.
+    QFile(pasta.filePath(U("recusa"))).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(imprimir());
+    liberar();
+    ASSERT_TRUE(ate([&] { return caixas.vistas.size() == 3; }));
+    EXPECT_EQ(caixas.vistas[2].texto,
+              U("Não foi possível enviar o relatório para a impressora \"FILA\": lp: The printer or class does not exist."));
+    EXPECT_EQ(caixas.vistas[2].icone, msg::Icone::Erro);
 }
 
 TEST_F(Texto, ValorInvalidoInterrompeSemDeixarArquivoPelaMetade)

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -20,13 +21,21 @@ namespace {
 QString T(const char *s) { return QString::fromUtf8(s); }
 
 // Roda a chamada bloqueante numa linha à parte enquanto o laço de eventos
-// do teste atende o servidor.
+// do teste atende o servidor, por no máximo 30 s; depois o servidor fica
+// calado e a chamada acaba pelo próprio tempo limite.
 template <class F>
 auto foraDaLinha(F f)
 {
     auto futuro = std::async(std::launch::async, f);
-    while (futuro.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+    QElapsedTimer t;
+    t.start();
+    while (futuro.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        if (t.elapsed() > 30000) {
+            ADD_FAILURE() << "a chamada de rede passou de 30 s";
+            break;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     return futuro.get();
 }
 
@@ -122,8 +131,34 @@ TEST(BaixaAvisos, EnderecoPublico)
         EXPECT_EQ(foraDaLinha([&] { return rede::ipPublico(servico, 1500); }), T(c.esperado)) << c.caminho;
     }
     EXPECT_EQ(rede::ipPublico(T("file:///etc/hostname")), T("ERRO"));
+    // Tudo junto e cortado no prazo, mesmo sem nunca ficar em silêncio.
+    EXPECT_EQ(http.abandonos, 0);
     // Outros algarismos e pontos ficam, juntos e na ordem.
     EXPECT_EQ(rede::filtrarEndereco("v1.2 ip 10.0.0.1"), T("1.210.0.0.1"));
+}
+
+// Um serviço que manda um byte a cada 50 ms nunca fica em silêncio: o prazo
+// total corta o pedido, e o pedido de parada o corta antes disso.
+TEST(BaixaAvisos, EnderecoPublicoGotejadoTemPrazoTotalEPara)
+{
+    RespondedorHttp http;
+    http.respostas.insert("/goteja", {200, QByteArray(200, '1'), false, 50});  // 10 s inteiro
+    EXPECT_EQ(foraDaLinha([&] { return rede::ipPublico(http.endereco(T("goteja")), 1500); }), T("ERRO"));
+    EXPECT_EQ(http.abandonos, 1);
+
+    std::atomic_bool cancelar{false};
+    auto futuro = std::async(std::launch::async, [&] { return rede::ipPublico(http.endereco(T("goteja")), 60000, &cancelar); });
+    QElapsedTimer t;
+    t.start();
+    const qint64 antes = http.gotejados;
+    while (http.gotejados < antes + 3 && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    cancelar = true;
+    while (futuro.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(futuro.get(), T("ERRO"));
+    t.restart();
+    while (http.abandonos < 2 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(http.abandonos, 2);
 }
 
 TEST(BaixaAvisos, ConexaoPelosSitesDeTeste)

@@ -221,6 +221,29 @@ TEST_F(Painel, ConfiguradoCompletaDepoisDaConsulta)
     EXPECT_TRUE(caixas.vistas[0].texto.startsWith(T("O aviso 1.jpg não foi baixado ("))) << caixas.vistas[0].texto.toStdString();
 }
 
+// O serviço de endereço goteja sem fim à vista: fechar o painel (a saída do
+// programa) não espera por ele mais que um instante.
+TEST_F(Painel, FecharNaoEsperaServicoQueGoteja)
+{
+    RespondedorHttp http;
+    http.respostas.insert("/ip", {200, QByteArray(400, '1'), false, 50});  // 20 s inteiro
+    config->definir(T("rede/servico_endereco"), http.endereco(T("ip")));
+    auto outro = std::make_unique<PainelRede>();
+    outro->preencher(d.path(), *config);
+    QElapsedTimer t;
+    t.start();
+    while (http.gotejados < 3 && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_GE(http.gotejados, 3);
+    t.restart();
+    outro.reset();
+    // O servidor roda nesta linha e para enquanto o destrutor espera: sem a
+    // parada, só o tempo de silêncio da consulta (10 s) a terminaria.
+    EXPECT_LT(t.elapsed(), 2000);
+    t.restart();
+    while (http.abandonos < 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(http.abandonos, 1);
+}
+
 // Nenhum dos sites de teste responde: fica o caminho sem conexão.
 TEST_F(Painel, ConfiguradoSemConexao)
 {
