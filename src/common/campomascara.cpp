@@ -15,7 +15,9 @@ public:
     State validate(QString &entrada, int &pos) const override
     {
         if (!m_campo->m_posicoes.isEmpty()) {
-            entrada = m_campo->ajustar(entrada);
+            int forma = 0;
+            entrada = m_campo->ajustar(entrada, &forma);
+            m_campo->usarForma(forma);
             pos = qBound(0, pos, int(entrada.size()));
         }
         return Acceptable;
@@ -38,9 +40,9 @@ CampoMascara::CampoMascara(const QString &mascara, QWidget *parent) : CampoMasca
     setMascara(mascara);
 }
 
-QVector<CampoMascara::Posicao> CampoMascara::interpretar(const QString &mascara, QChar *branco)
+QVector<CampoMascara::Forma> CampoMascara::interpretar(const QString &mascara, QChar *branco)
 {
-    QVector<Posicao> r;
+    QVector<Forma> formas(1);
     Caixa caixa = Caixa::Livre;
     int i = 0;
     const int n = mascara.size();
@@ -50,6 +52,10 @@ QVector<CampoMascara::Posicao> CampoMascara::interpretar(const QString &mascara,
         Posicao p;
         switch (c.unicode()) {
         case '!':
+            continue;
+        case '|':
+            formas.append(Forma());
+            caixa = Caixa::Livre;
             continue;
         case '>':
             if (i + 1 < n && mascara.at(i + 1) == QLatin1Char('<')) {
@@ -89,7 +95,7 @@ QVector<CampoMascara::Posicao> CampoMascara::interpretar(const QString &mascara,
             break;
         }
         p.caixa = caixa;
-        r.append(p);
+        formas.last().append(p);
     }
     // Depois do padrão: ";1;_" (literais guardados; caractere de branco).
     if (branco) {
@@ -97,13 +103,13 @@ QVector<CampoMascara::Posicao> CampoMascara::interpretar(const QString &mascara,
         const QStringList campos = mascara.mid(i + 1).split(QLatin1Char(';'));
         if (i < n && campos.size() >= 2 && !campos.at(1).isEmpty()) *branco = campos.at(1).at(0);
     }
-    return r;
+    return formas;
 }
 
 QString CampoMascara::textoVazio(const QString &mascara)
 {
     QString r;
-    for (const Posicao &p : interpretar(mascara, nullptr))
+    for (const Posicao &p : interpretar(mascara, nullptr).constFirst())
         r.append(p.tipo == Tipo::Literal ? p.literal : QLatin1Char(' '));
     return r;
 }
@@ -113,14 +119,21 @@ QString CampoMascara::textoVazio() const { return textoVazio(m_mascara); }
 void CampoMascara::setMascara(const QString &mascara)
 {
     m_mascara = mascara;
-    m_posicoes = interpretar(mascara, &m_branco);
+    m_formas = interpretar(mascara, &m_branco);
+    usarForma(0);
     if (!m_posicoes.isEmpty()) aplicar(ajustar(text()), 0);
     update();
 }
 
-bool CampoMascara::aceita(int pos, QChar *c) const
+void CampoMascara::usarForma(int k)
 {
-    const Posicao &p = m_posicoes.at(pos);
+    k = qBound(0, k, int(m_formas.size()) - 1);
+    m_forma = k;
+    m_posicoes = m_formas.at(k);
+}
+
+bool CampoMascara::aceitaEm(const Posicao &p, QChar *c)
+{
     if (p.caixa == Caixa::Maiuscula) *c = c->toUpper();
     else if (p.caixa == Caixa::Minuscula) *c = c->toLower();
     const bool digito = *c >= QLatin1Char('0') && *c <= QLatin1Char('9');
@@ -135,36 +148,120 @@ bool CampoMascara::aceita(int pos, QChar *c) const
     return false;
 }
 
-QString CampoMascara::ajustar(const QString &s) const
+// Texto do tamanho da forma com cada literal no lugar.
+bool CampoMascara::posicional(const Forma &f, const QString &s)
 {
-    const int n = m_posicoes.size();
-    QString r(n, QLatin1Char(' '));
-    bool posicional = s.size() == n;
-    for (int i = 0; posicional && i < n; ++i)
-        if (literal(i) && s.at(i) != m_posicoes.at(i).literal) posicional = false;
+    if (s.size() != f.size()) return false;
+    for (int i = 0; i < f.size(); ++i)
+        if (f.at(i).tipo == Tipo::Literal && s.at(i) != f.at(i).literal) return false;
+    return true;
+}
 
-    if (posicional) {
-        for (int i = 0; i < n; ++i) {
-            QChar c = s.at(i);
-            if (literal(i)) r[i] = m_posicoes.at(i).literal;
-            else if (aceita(i, &c)) r[i] = c;
-        }
-        return r;
+QString CampoMascara::encaixarPosicional(const Forma &f, const QString &s, bool *inteiro)
+{
+    QString r(f.size(), QLatin1Char(' '));
+    bool ok = true;
+    for (int i = 0; i < f.size(); ++i) {
+        QChar c = s.at(i);
+        if (f.at(i).tipo == Tipo::Literal) r[i] = f.at(i).literal;
+        else if (aceitaEm(f.at(i), &c)) r[i] = c;
+        else if (c != QLatin1Char(' ')) ok = false;
     }
-    // Texto incompleto ou só com os digitáveis: preenche na ordem, pulando
-    // os literais que vierem no lugar certo.
+    if (inteiro) *inteiro = ok;
+    return r;
+}
+
+// Texto incompleto ou só com os digitáveis: preenche na ordem, pulando os
+// literais que vierem no lugar certo. inteiro: nada recusado nem sobrando.
+QString CampoMascara::encaixarEmOrdem(const Forma &f, const QString &s, bool *inteiro)
+{
+    QString r(f.size(), QLatin1Char(' '));
+    bool ok = true;
     int j = 0;
-    for (int i = 0; i < n; ++i) {
-        if (literal(i)) {
-            r[i] = m_posicoes.at(i).literal;
-            if (j < s.size() && s.at(j) == m_posicoes.at(i).literal) ++j;
+    for (int i = 0; i < f.size(); ++i) {
+        if (f.at(i).tipo == Tipo::Literal) {
+            r[i] = f.at(i).literal;
+            if (j < s.size() && s.at(j) == f.at(i).literal) ++j;
             continue;
         }
         if (j < s.size()) {
             QChar c = s.at(j++);
-            if (aceita(i, &c)) r[i] = c;
+            if (aceitaEm(f.at(i), &c)) r[i] = c;
+            else if (c != QLatin1Char(' ')) ok = false;
         }
     }
+    if (inteiro) *inteiro = ok && j == s.size();
+    return r;
+}
+
+// Põe os caracteres digitáveis (brancos como espaço) nas posições livres da
+// forma, na ordem; false se algum não cabe ou não é aceito ali.
+bool CampoMascara::dispor(const Forma &f, const QString &conteudo, QString *r)
+{
+    QString t(f.size(), QLatin1Char(' '));
+    int j = 0;
+    for (int i = 0; i < f.size(); ++i) {
+        if (f.at(i).tipo == Tipo::Literal) {
+            t[i] = f.at(i).literal;
+        } else if (j < conteudo.size()) {
+            QChar c = conteudo.at(j++);
+            if (c != QLatin1Char(' ') && !aceitaEm(f.at(i), &c)) return false;
+            t[i] = c;
+        }
+    }
+    if (j < conteudo.size()) return false;
+    *r = t;
+    return true;
+}
+
+// A forma do texto: a em que ele está escrito com tudo aceito, senão a que
+// o comporta inteiro na ordem; sem nenhuma, como num campo de uma forma só
+// (o que não cabe vira branco).
+QString CampoMascara::ajustar(const QString &s, int *forma) const
+{
+    QVector<int> ordem{m_forma};
+    for (int i = 0; i < m_formas.size(); ++i)
+        if (i != m_forma) ordem.append(i);
+    int k = -1;
+    QString r;
+    for (int i : ordem) {
+        bool inteiro = false;
+        if (!posicional(m_formas.at(i), s)) continue;
+        const QString t = encaixarPosicional(m_formas.at(i), s, &inteiro);
+        if (inteiro || m_formas.size() == 1) {
+            k = i;
+            r = t;
+            break;
+        }
+    }
+    for (int i = 0; k < 0 && i < m_formas.size(); ++i) {
+        bool inteiro = false;
+        const QString t = encaixarEmOrdem(m_formas.at(i), s, &inteiro);
+        if (inteiro) {
+            k = i;
+            r = t;
+        }
+    }
+    for (int i = 0; k < 0 && i < m_formas.size(); ++i)
+        if (posicional(m_formas.at(i), s)) {
+            k = i;
+            r = encaixarPosicional(m_formas.at(i), s, nullptr);
+        }
+    if (k < 0) {
+        k = 0;
+        r = encaixarEmOrdem(m_formas.constFirst(), s, nullptr);
+    }
+    // Sem nada digitado o campo volta à primeira forma: o texto vazio é um só.
+    if (k > 0) {
+        bool vazio = true;
+        for (int i = 0; vazio && i < r.size(); ++i)
+            if (m_formas.at(k).at(i).tipo != Tipo::Literal && r.at(i) != QLatin1Char(' ')) vazio = false;
+        if (vazio) {
+            k = 0;
+            r = textoVazio(m_mascara);
+        }
+    }
+    if (forma) *forma = k;
     return r;
 }
 
@@ -236,7 +333,55 @@ void CampoMascara::digitar(QChar c)
         }
         break;
     }
+    if (m_formas.size() > 1 && trocarForma(s, pos, c)) return;
     QApplication::beep();
+}
+
+// O caractere não cabe na forma atual: procura, na ordem, outra forma em que
+// os caracteres já digitados, com este no lugar do cursor, caibam. Um literal
+// digitado serve se a outra forma tem esse literal logo antes do cursor
+// ("98765-" passa o telefone para a forma de nove algarismos).
+bool CampoMascara::trocarForma(const QString &s, int pos, QChar c)
+{
+    const int n = m_posicoes.size();
+    QString conteudo;
+    int indice = -1;
+    for (int i = 0; i < n; ++i) {
+        if (literal(i)) continue;
+        if (indice < 0 && i >= pos) indice = conteudo.size();
+        conteudo.append(s.at(i));
+    }
+    if (indice < 0) indice = conteudo.size();
+    QString apos = conteudo;
+    if (indice < apos.size()) apos[indice] = c;
+    else apos.append(c);
+    while (conteudo.endsWith(QLatin1Char(' '))) conteudo.chop(1);
+    while (apos.endsWith(QLatin1Char(' '))) apos.chop(1);
+
+    // Posição, na forma f, do editável de número 'indice'.
+    auto posicaoDoEditavel = [](const Forma &f, int indice) {
+        for (int i = 0, e = 0; i < f.size(); ++i)
+            if (f.at(i).tipo != Tipo::Literal && e++ == indice) return i;
+        return int(f.size());
+    };
+    for (int k = 0; k < m_formas.size(); ++k) {
+        if (k == m_forma) continue;
+        const Forma &f = m_formas.at(k);
+        const int p = posicaoDoEditavel(f, indice);
+        QString r;
+        if (p > 0 && f.at(p - 1).tipo == Tipo::Literal && f.at(p - 1).literal == c && indice >= conteudo.size()
+            && dispor(f, conteudo, &r)) {
+            usarForma(k);
+            aplicar(r, p);
+            return true;
+        }
+        if (p < f.size() && dispor(f, apos, &r)) {
+            usarForma(k);
+            aplicar(r, proximaEditavel(p + 1));
+            return true;
+        }
+    }
+    return false;
 }
 
 void CampoMascara::colar(const QString &texto)

@@ -15,6 +15,12 @@
 // qualquer caractere, '#' dígito ou sinal, '>' maiúsculas a seguir, '<'
 // minúsculas, "<>" desliga, '\' torna o próximo literal, '!' aceito (com os
 // literais guardados não muda o texto). Máscara vazia = campo comum.
+//
+// '|' separa formas do mesmo campo ("9999-9999|99999-9999;1;_"): o campo
+// nasce e volta, vazio, na primeira; quando o que se digita não cabe na forma
+// atual (o nono algarismo, a letra da placa nova) ele passa para a primeira
+// forma em que cabe, com os caracteres na mesma ordem. setText escolhe a
+// forma em que o texto está escrito, ou a primeira que o comporta inteiro.
 class CampoMascara : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString mascara READ mascara WRITE setMascara)
@@ -52,9 +58,18 @@ private:
         Caixa caixa = Caixa::Livre;
     };
 
-    static QVector<Posicao> interpretar(const QString &mascara, QChar *branco);
-    bool aceita(int pos, QChar *c) const;
-    QString ajustar(const QString &s) const;
+    using Forma = QVector<Posicao>;
+
+    static QVector<Forma> interpretar(const QString &mascara, QChar *branco);
+    static bool aceitaEm(const Posicao &p, QChar *c);
+    bool aceita(int pos, QChar *c) const { return aceitaEm(m_posicoes.at(pos), c); }
+    static QString encaixarPosicional(const Forma &f, const QString &s, bool *inteiro);
+    static QString encaixarEmOrdem(const Forma &f, const QString &s, bool *inteiro);
+    static bool dispor(const Forma &f, const QString &conteudo, QString *r);
+    static bool posicional(const Forma &f, const QString &s);
+    QString ajustar(const QString &s, int *forma = nullptr) const;
+    void usarForma(int k);
+    bool trocarForma(const QString &s, int pos, QChar c);
     void aplicar(const QString &novo, int cursor);
     void aoMudarTexto();
     void digitar(QChar c);
@@ -65,7 +80,9 @@ private:
     bool literal(int pos) const { return m_posicoes.at(pos).tipo == Tipo::Literal; }
 
     QString m_mascara;
-    QVector<Posicao> m_posicoes;
+    QVector<Forma> m_formas;
+    int m_forma = 0;
+    Forma m_posicoes;  // a forma atual
     QChar m_branco = QLatin1Char('_');
     bool m_ajustando = false;
 };

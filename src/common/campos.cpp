@@ -301,6 +301,18 @@ const QStringList &Estados()
     return lista;
 }
 
+const QString &MascaraTelefone()
+{
+    static const QString m = QStringLiteral("9999-9999|99999-9999;1;_");
+    return m;
+}
+
+const QString &MascaraPlaca()
+{
+    static const QString m = QStringLiteral(">LLL-9999|>LLL9L99;1;_");
+    return m;
+}
+
 const QStringList &TiposTelefone()
 {
     static const QStringList lista = {QStringLiteral("Linha"), QStringLiteral("Celular"), QStringLiteral("Fax")};

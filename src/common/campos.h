@@ -29,6 +29,12 @@ const QStringList &Estados();        // as 27 siglas, "AC" ... "TO"
 const QStringList &TiposTelefone();  // "Linha", "Celular", "Fax"
 const QStringList &Situacoes();      // "ATIVO", "BLOQUEADO"
 
+// ---- Máscaras comuns ----
+// Telefone de oito ou nove algarismos ("9999-9999" ou "99999-9999").
+const QString &MascaraTelefone();
+// Placa antiga "AAA-9999" ou Mercosul "AAA9A99", letras em maiúsculas.
+const QString &MascaraPlaca();
+
 // ---- Teclas ----
 // Enter (ou Enter do teclado numérico) é engolido e o foco vai para o
 // próximo controle da ordem de tabulação; nada é inserido. Serve para

@@ -192,6 +192,13 @@ void BancoDados::migrar(int deVersao)
         // o dinheiro já era guardado como texto, então nenhum valor muda.
         criarTabelasEColunas();
     }
+    if (deVersao < 2) {
+        // Versão 2: telefones de clientes e motociclistas passam de 9 para 10
+        // caracteres (celular de nove algarismos, "99999-9999"). As colunas
+        // são texto sem tamanho no arquivo, então nenhum valor muda; a versão
+        // sobe para que um programa anterior, cujas máscaras cortariam o
+        // nono algarismo ao regravar o cadastro, recuse o arquivo.
+    }
 }
 
 void BancoDados::criarTabelasEColunas()

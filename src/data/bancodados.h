@@ -15,7 +15,7 @@ struct sqlite3;
 namespace dados {
 
 // Versão da estrutura das tabelas que este programa grava (PRAGMA user_version).
-constexpr int kVersaoEsquema = 1;
+constexpr int kVersaoEsquema = 2;
 
 class Cursor;
 class LeituraDireta;

@@ -52,8 +52,8 @@ QVector<DefTabela> criarTabelas()
     QVector<DefTabela> v;
 
     QVector<DefCampo> cli{T("CODCLI", 6), T("RAZAOSOCIAL", 80), T("NOMEFAN", 80), T("CNPJ", 18), T("INSCREST", 15)};
-    cli += blocoEndereco(1, 60, 9);
-    cli += blocoEndereco(2, 60, 9);
+    cli += blocoEndereco(1, 60, 10);
+    cli += blocoEndereco(2, 60, 10);
     cli += {T("BANCO", 20), T("AGENCIA", 10), T("CONTAC", 10), T("EMAIL", 40), M("VALOR", 8),
             T("SITUACAO", 10), D("DATA")};
     v.append(montar("tbclientes", cli, "Codcli",
@@ -64,7 +64,7 @@ QVector<DefTabela> criarTabelas()
     v.append(montar("tbmotociclista",
                     {T("COD", 6), T("NOME", 60), T("CPF", 14), T("RG", 20), T("CNH", 15), T("CATEGORIA", 6),
                      D("DTNASC"), T("ENDERECO", 60), T("BAIRRO", 30), T("CIDADE", 30), T("UF", 2), T("CEP", 9),
-                     T("DDD1", 3), T("TELEFONE1", 9), T("TIPOTEL1", 10), T("DDD2", 3), T("TELEFONE2", 9),
+                     T("DDD1", 3), T("TELEFONE1", 10), T("TIPOTEL1", 10), T("DDD2", 3), T("TELEFONE2", 10),
                      T("TIPOTEL2", 10), T("MARCA", 20), T("MODELO", 20), T("ANO", 9), T("PLACA", 8),
                      T("OBSERVACAO", 50), M("VALOR", 8), M("SALARIO", 8), T("SITUACAO", 10), D("DATA")},
                     "Cod",

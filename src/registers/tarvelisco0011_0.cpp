@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kMascaraFone = QStringLiteral("9999-9999;1;_");
-
 TelaCadastro::Config configuracao()
 {
     TelaCadastro::Config c;
@@ -54,7 +52,7 @@ TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     formato.rotuloEndereco = QStringLiteral("Endereço :");
     formato.rotuloUf = QStringLiteral("UF :");
     formato.rotuloContato = QStringLiteral("Contato :");
-    formato.mascaraFone = kMascaraFone;
+    formato.mascaraFone = campos::MascaraTelefone();
     formato.titulo = QStringLiteral("    Endereço de Administrativo :     ");
     const BlocoEndereco adm = endereco<CampoMascara>(
         1, formato,

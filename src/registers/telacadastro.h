@@ -159,7 +159,7 @@ protected:
         int tamanhoEndereco = 60;
         bool maiusculas = true;
         QString mascaraFone;     // telefone CampoMascara
-        int tamanhoFone = 9;     // largura; no telefone de texto, também o limite
+        int tamanhoFone = 10;    // largura; no telefone de texto, também o limite
     };
     // Onde guardar cada controle, na ordem de tabulação. Fone é CampoMascara
     // (telefone com máscara) ou QLineEdit (texto livre).

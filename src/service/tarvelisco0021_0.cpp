@@ -179,7 +179,7 @@ void TTarvelisco0021_0::montar()
     Edmod = edit("Edmod", 20);
     Edano = mascara("Edano", QStringLiteral("!9999/9999;1;_"));
     TelaCadastro::largura(Edano, 9);
-    Edplac = mascara("Edplac", QStringLiteral(">LLL-9999;1;_"));
+    Edplac = mascara("Edplac", campos::MascaraPlaca());
     TelaCadastro::largura(Edplac, 8);
     Edveiculo = edit("Edveiculo", 40);
     Edplaca = edit("Edplaca", 10);

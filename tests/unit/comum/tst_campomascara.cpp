@@ -1,5 +1,6 @@
 // Campo com máscara: textos vazios, digitação tecla a tecla, setText de fora.
 #include "campomascara.h"
+#include "campos.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -182,4 +183,85 @@ TEST(CampoMascara, ColarEncaixaNaMascara)
     QApplication::clipboard()->setText(QStringLiteral("529.982.247-25"));
     QTest::keyClick(&campo, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(campo.texto(), QStringLiteral("529.982.247-25"));
+}
+
+// Telefone de oito ou nove algarismos e placa antiga ou Mercosul: o campo
+// passa para a forma em que o que se digita cabe, sem cortar nada.
+TEST(CampoMascara, TelefoneEPlacaEmDuasFormas)
+{
+    struct Caso {
+        QString mascara;
+        const char *digitado;
+        const char *texto;
+    };
+    const QString fone = campos::MascaraTelefone();
+    const QString placa = campos::MascaraPlaca();
+    const Caso casos[] = {
+        {fone, "12345678", "1234-5678"},
+        {fone, "987651234", "98765-1234"},
+        {fone, "1234-5678", "1234-5678"},
+        {fone, "98765-1234", "98765-1234"},
+        {fone, "98765", "9876-5   "},
+        {fone, "98765-", "98765-    "},
+        {fone, "9876512345", "98765-1234"},
+        {fone, "98a765x1234", "98765-1234"},
+        {fone, "abcd", "    -    "},
+        {fone, "", "    -    "},
+        {placa, "BRA2E19", "BRA2E19"},
+        {placa, "bra2e19", "BRA2E19"},
+        {placa, "ABC1234", "ABC-1234"},
+        {placa, "abc-1234", "ABC-1234"},
+        {placa, "BRA2E", "BRA2E  "},
+        {placa, "BRA2E199", "BRA2E19"},
+        {placa, "ABC12345", "ABC-1234"},
+        {placa, "BR2A", "BRA-    "},
+        {placa, "ABCD123", "ABC-123 "},
+        {placa, "BRA2EE9", "BRA2E9 "},
+        {placa, "", "   -    "},
+    };
+    for (const auto &c : casos) {
+        CampoMascara campo(c.mascara);
+        campo.setTexto(QStringLiteral("99999999999999"));
+        digitar(campo, QString::fromUtf8(c.digitado));
+        if (QString::fromUtf8(c.digitado).isEmpty()) QTest::keyClick(&campo, Qt::Key_Backspace);
+        EXPECT_EQ(campo.texto(), QString::fromUtf8(c.texto))
+            << c.mascara.toStdString() << " digitado '" << c.digitado << "'";
+    }
+
+    // O que o programa põe (registro lido, outra tela) entra inteiro.
+    const Caso postos[] = {
+        {fone, "98765-1234", "98765-1234"}, {fone, "987651234", "98765-1234"}, {fone, "3210-4567", "3210-4567"},
+        {fone, "32104567", "3210-4567"},    {placa, "BRA2E19", "BRA2E19"},     {placa, "bra2e19", "BRA2E19"},
+        {placa, "ABC-1234", "ABC-1234"},    {fone, "", "    -    "},           {placa, "", "   -    "},
+    };
+    for (const auto &c : postos) {
+        CampoMascara campo(c.mascara);
+        campo.setTexto(QStringLiteral("98765-4321"));
+        campo.setTexto(QString::fromUtf8(c.digitado));
+        EXPECT_EQ(campo.texto(), QString::fromUtf8(c.texto)) << c.mascara.toStdString() << " posto '" << c.digitado << "'";
+    }
+}
+
+// Apagado tudo, o campo volta ao texto vazio de sempre (os testes de campos
+// em branco comparam com ele).
+TEST(CampoMascara, DuasFormasApagadasVoltamAoVazio)
+{
+    CampoMascara fone(campos::MascaraTelefone());
+    digitar(fone, QStringLiteral("987651234"));
+    ASSERT_EQ(fone.texto(), QStringLiteral("98765-1234"));
+    QTest::keyClick(&fone, Qt::Key_Backspace);
+    EXPECT_EQ(fone.texto(), QStringLiteral("98765-123 "));
+    fone.selectAll();
+    QTest::keyClick(&fone, Qt::Key_Delete);
+    EXPECT_EQ(fone.texto(), QStringLiteral("    -    "));
+    EXPECT_TRUE(fone.vazio());
+
+    CampoMascara placa(campos::MascaraPlaca());
+    digitar(placa, QStringLiteral("BRA2E19"));
+    for (int i = 0; i < 7; ++i) QTest::keyClick(&placa, Qt::Key_Backspace);
+    EXPECT_EQ(placa.texto(), QStringLiteral("   -    "));
+    EXPECT_TRUE(placa.vazio());
+    // E a placa antiga digitada depois entra na forma antiga.
+    digitar(placa, QStringLiteral("ABC1234"));
+    EXPECT_EQ(placa.texto(), QStringLiteral("ABC-1234"));
 }

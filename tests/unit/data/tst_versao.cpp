@@ -86,6 +86,45 @@ TEST_F(Versao, BancoSemVersaoEMigradoNumaTransacao)
     EXPECT_EQ(dup.texto(T("DATA2")), T("Valor R$ 1.234,56"));
 }
 
+// Banco da versão 1, de antes do celular de nove algarismos: abre na versão
+// atual com os dados como estavam e os telefones com dez caracteres.
+TEST_F(Versao, BancoDaVersaoUmGanhaTelefonesDeDezCaracteres)
+{
+    ASSERT_EQ(sqlDireto(arquivo, T("UPDATE tbclientes SET TELEFONE1_1 = '3210-4567', TELEFONE2_2 = '9988-7766'; "
+                                   "INSERT INTO tbmotociclista (COD, TELEFONE1, PLACA) "
+                                   "VALUES ('000001', '5555-6666', 'ABC-1234'); PRAGMA user_version=1;")),
+              T(""));
+    {
+        dados::BancoDados b(arquivo, dados::tabelas());
+        EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), 2);
+        for (const char *campo : {"TELEFONE1_1", "TELEFONE1_2", "TELEFONE2_1", "TELEFONE2_2"})
+            EXPECT_EQ(b.tabela(T("tbclientes")).campo(T(campo))->largura, 10) << campo;
+        for (const char *campo : {"TELEFONE1", "TELEFONE2"})
+            EXPECT_EQ(b.tabela(T("tbmotociclista")).campo(T(campo))->largura, 10) << campo;
+
+        dados::Cursor c(b, T("tbclientes"));
+        c.abrir();
+        ASSERT_TRUE(c.localizarChave({T("000001")}));
+        EXPECT_EQ(c.texto(T("TELEFONE1_1")), T("3210-4567"));
+        EXPECT_EQ(c.texto(T("TELEFONE2_2")), T("9988-7766"));
+        EXPECT_EQ(c.texto(T("EMAIL")), T("a@b.com"));
+        ASSERT_TRUE(c.editar());
+        c.definirTexto(T("TELEFONE1_2"), T("98765-1234"));
+        c.gravar();
+
+        dados::Cursor m(b, T("tbmotociclista"));
+        m.abrir();
+        ASSERT_TRUE(m.localizarChave({T("000001")}));
+        EXPECT_EQ(m.texto(T("TELEFONE1")), T("5555-6666"));
+        EXPECT_EQ(m.texto(T("PLACA")), T("ABC-1234"));
+    }
+    dados::BancoDados b(arquivo, dados::tabelas());
+    dados::Cursor c(b, T("tbclientes"));
+    c.abrir();
+    ASSERT_TRUE(c.localizarChave({T("000001")}));
+    EXPECT_EQ(c.texto(T("TELEFONE1_2")), T("98765-1234"));
+}
+
 // Um passo que não pode ser feito desfaz os anteriores: versão e colunas ficam como estavam.
 TEST_F(Versao, MigracaoQueFalhaNaoMudaNada)
 {
