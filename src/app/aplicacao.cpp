@@ -2,6 +2,7 @@
 
 #include "errodados.h"
 #include "mensagens.h"
+#include "posicaojanela.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ void configurarAplicacao(QApplication &app)
         filtro->setObjectName(nomeFiltro);
         app.installEventFilter(filtro);
     }
+    janela::manterJanelasNaTela(app);
 }
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) { configurarAplicacao(*this); }

@@ -3,6 +3,7 @@
 #include "campos.h"
 #include "datamodule.h"
 #include "errodados.h"
+#include "largurascolunas.h"
 #include "pesquisarotas.h"
 #include "telas.h"
 
@@ -134,26 +135,30 @@ void GradePesquisa::dimensionarColunas(const QVector<int> &caracteres, int descr
     constexpr int kMaximo = 60;
     // Pela largura dos algarismos: datas, valores e números de documento
     // cabem inteiros, e textos em maiúsculas quase.
-    const QFontMetrics fm = fontMetrics();
     m_larguras.clear();
     for (int c = 0; c < caracteres.size(); ++c) {
-        const int texto = fm.horizontalAdvance(QString(qBound(4, caracteres[c], kMaximo), QLatin1Char('0'))) + 12;
-        const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(
-                               m_modelo.headerData(c, Qt::Horizontal).toString()) + 16;
-        m_larguras.append(qMax(texto, titulo));
+        const int texto = colunas::larguraTexto(this, QString(qBound(4, caracteres[c], kMaximo), QLatin1Char('0')));
+        m_larguras.append(qMax(texto, colunas::larguraTitulo(this, c)));
     }
     m_descritiva = descritiva;
+    m_minimaDescritiva = descritiva < 0 ? 0
+        : qMax(colunas::larguraTitulo(this, descritiva),
+               colunas::larguraTexto(this, QString(qMin(kMinimoDescritiva, caracteres[descritiva]), QLatin1Char('0'))));
     aplicarLarguras();
 }
 
+// Quando as outras colunas cabem e sobra para a descritiva um mínimo legível,
+// ela fica com exatamente o resto: a grade inteira cabe no diálogo. Senão
+// (cadastros de muitas colunas) cada coluna tem a sua largura e a grade rola.
 void GradePesquisa::aplicarLarguras()
 {
     int outras = 0;
     for (int c = 0; c < m_larguras.size(); ++c)
         if (c != m_descritiva) outras += m_larguras[c];
+    const int sobra = viewport()->width() - outras;
     for (int c = 0; c < m_larguras.size(); ++c) {
         int w = m_larguras[c];
-        if (c == m_descritiva) w = qMax(w, viewport()->width() - outras);
+        if (c == m_descritiva && sobra >= m_minimaDescritiva) w = sobra;
         setColumnWidth(c, w);
     }
 }

@@ -47,7 +47,7 @@ public:
     GradePesquisa(ModeloPesquisa &modelo, QScrollBar &barra, QWidget *parent = nullptr);
 
     // Larguras das colunas em caracteres (a largura de cada campo); a coluna
-    // descritiva estica até o fim da grade quando sobra espaço.
+    // descritiva fica com o resto da grade, para a grade caber no diálogo.
     void dimensionarColunas(const QVector<int> &caracteres, int descritiva);
 
 signals:
@@ -65,8 +65,10 @@ private:
     void calcularVisiveis();
     void aplicarLarguras();
 
+    static constexpr int kMinimoDescritiva = 20;  // caracteres
     QVector<int> m_larguras;  // em pixels, sem a sobra da descritiva
     int m_descritiva = -1;
+    int m_minimaDescritiva = 0;
     ModeloPesquisa &m_modelo;
     QScrollBar &m_barra;
     bool m_sincronizando = false;

@@ -17,4 +17,5 @@ public:
 protected:
     virtual void ativar() {}
     void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
 };

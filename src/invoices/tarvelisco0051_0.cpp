@@ -6,6 +6,7 @@
 #include "datamodule.h"
 #include "documentofatura.h"
 #include "errodados.h"
+#include "largurascolunas.h"
 #include "mensagens.h"
 #include "pesquisa.h"
 #include "relogio.h"
@@ -118,6 +119,8 @@ void TTarvelisco0051_0::montar()
     QFont fg = StringGrid1->font();
     fg.setBold(true);
     StringGrid1->setFont(fg);
+    // A largura padrão de 120 corta o título "Nº Duplicata/Fatura" na nossa fonte.
+    colunas::alargar(StringGrid1, {u("0000000000"), u("99999,99"), u("00/00/0000"), u("99/99")});
 
     Edend1 = edit("Edend1", 0);
     Edbai1 = edit("Edbai1", 0);

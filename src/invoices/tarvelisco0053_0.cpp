@@ -5,6 +5,7 @@
 #include "consulta.h"
 #include "duplicatas.h"
 #include "errodados.h"
+#include "largurascolunas.h"
 #include "mensagens.h"
 #include "pesquisa.h"
 #include "pesquisarotas.h"
@@ -130,6 +131,8 @@ void TTarvelisco0053_0::montar()
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     const int larguras[] = {89, 84, 75, 77};
     for (int i = 0; i < 4; ++i) DBGrid1->setColumnWidth(i, larguras[i]);
+    // Na nossa fonte as datas não cabem em 75 e 77: essas colunas crescem.
+    colunas::alargar(DBGrid1, {u("0000000000"), u("99999,99"), u("00/00/0000"), u("00/00/0000"), u("99/99"), u("NAO")});
     corpo()->addWidget(DBGrid1, 1);
     resize(577, 379);
     move(112, 30);
