@@ -1,5 +1,7 @@
 #include "leitorparadox.h"
 
+#include "estruturaparadox.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -17,6 +19,11 @@ namespace {
 
 // Dias do calendário juliano (SDN) antes do dia 1 do Paradox (01/01/0001).
 constexpr long kBaseSdn = 1721425;
+// Último dia que cabe em "dd/mm/aaaa": 31/12/9999.
+constexpr long kUltimoDia = 3652059;
+constexpr double kMsPorDia = 86400000.0;
+
+bool diaValido(double dias) { return dias >= 1 && dias <= kUltimoDia; }
 
 QString dataTexto(long dias)
 {
@@ -54,37 +61,37 @@ QString dinheiroTexto(double v)
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-quint32 le(const QByteArray &b, int pos, int bytes)
+// Bytes que cada tipo de campo ocupa no registro (0: qualquer tamanho).
+int tamanhoDoTipo(int tipo)
 {
-    quint32 v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | quint8(b[pos + i]);
-    return v;
+    switch (tipo) {
+    case pxfLogical: return 1;
+    case pxfShort: return 2;
+    case pxfDate:
+    case pxfLong:
+    case pxfTime:
+    case pxfAutoInc: return 4;
+    case pxfCurrency:
+    case pxfNumber:
+    case pxfTimestamp: return 8;
+    case pxfBCD: return 17;
+    default: return 0;
+    }
 }
 
-// O pxlib confia no cabeçalho: com lixo ou um arquivo cortado ele pode ler
-// fora do arquivo ou não terminar. O cabeçalho é conferido antes contra o
-// tamanho real do arquivo.
-bool cabecalhoCoerente(const QString &caminho)
+// Os conversores do pxlib leem o tamanho do tipo a partir do início do
+// campo; um campo menor que o tipo, ou campos que passam do registro, fariam
+// a leitura sair do registro.
+bool camposCabemNoRegistro(const pxhead_t *h)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const qint64 tamanho = f.size();
-    const QByteArray h = f.read(0x60);
-    if (h.size() < 0x60) return false;
-    const quint32 registro = le(h, 0x00, 2);
-    const quint32 cabecalho = le(h, 0x02, 2);
-    const quint32 tipo = quint8(h[0x04]);
-    const quint32 kbBloco = quint8(h[0x05]);
-    const quint32 registros = le(h, 0x06, 4);
-    const quint32 blocos = le(h, 0x0C, 2);
-    const quint32 campos = le(h, 0x21, 2);
-    if (tipo != pxfFileTypIndexDB && tipo != pxfFileTypNonIndexDB) return false;
-    if (registro == 0 || cabecalho == 0 || cabecalho % 0x800 != 0 || kbBloco == 0 || kbBloco > 32) return false;
-    if (campos == 0 || campos > 255) return false;
-    const qint64 bloco = qint64(kbBloco) * 1024;
-    if (registro + 6 > bloco) return false;
-    if (tamanho < qint64(cabecalho) + qint64(blocos) * bloco) return false;
-    return qint64(registros) <= qint64(blocos) * ((bloco - 6) / registro);
+    long soma = 0;
+    for (int i = 0; i < h->px_numfields; ++i) {
+        const pxfield_t &f = h->px_fields[i];
+        const int tamanho = tamanhoDoTipo(f.px_ftype);
+        if (f.px_flen <= 0 || (tamanho > 0 && f.px_flen != tamanho)) return false;
+        soma += f.px_flen;
+    }
+    return soma == h->px_recordsize;
 }
 
 void tratarErro(pxdoc_t *, int, const char *msg, void *dados)
@@ -149,8 +156,11 @@ bool Leitor::abrir(const QString &caminho)
         m_erro = QStringLiteral("o arquivo não pode ser aberto");
         return false;
     }
-    if (!cabecalhoCoerente(caminho)) {
-        m_erro = QStringLiteral("o arquivo está incompleto ou não é uma tabela Paradox válida");
+    {
+        QFile f(caminho);
+        m_erro = f.open(QIODevice::ReadOnly) ? conferirEstrutura(f) : QStringLiteral("o arquivo não pode ser aberto");
+    }
+    if (!m_erro.isEmpty()) {
         fechar();
         return false;
     }
@@ -162,13 +172,8 @@ bool Leitor::abrir(const QString &caminho)
         return false;
     }
     const pxhead_t *h = m_e->doc->px_head;
-    // Um arquivo cortado no meio anuncia mais blocos do que tem.
-    std::fseek(m_e->arquivo, 0, SEEK_END);
-    const long tamanho = std::ftell(m_e->arquivo);
-    const long blocos = h->px_maxtablesize > 0 ? long(h->px_maxtablesize) * 1024 : 0;
-    const long esperado = long(h->px_headersize) + long(h->px_fileblocks) * blocos;
-    if (h->px_numrecords < 0 || h->px_recordsize <= 0 || (blocos > 0 && tamanho < esperado)) {
-        m_erro = QStringLiteral("o arquivo está incompleto ou corrompido");
+    if (!camposCabemNoRegistro(h)) {
+        m_erro = QStringLiteral("o arquivo está corrompido (os campos não cabem no registro)");
         fechar();
         return false;
     }
@@ -208,6 +213,13 @@ bool Leitor::ler(int n)
     }
     const pxhead_t *h = m_e->doc->px_head;
     pxdoc_t *doc = m_e->doc;
+    // Data fora de 01/01/0001..31/12/9999 só vem de arquivo estragado; virar
+    // texto vazio perderia o valor sem aviso.
+    auto dataInvalida = [&](int campo) {
+        m_valores.clear();
+        m_erro = QStringLiteral("o registro %1 tem data inválida no campo %2").arg(n + 1).arg(m_campos.value(campo));
+        return false;
+    };
     int pos = 0;
     for (int i = 0; i < h->px_numfields; ++i) {
         const pxfield_t &f = h->px_fields[i];
@@ -234,7 +246,10 @@ bool Leitor::ler(int n)
             break;
         }
         case pxfDate:
-            if (lerInteiro()) v = dataTexto(inteiro);
+            if (lerInteiro()) {
+                if (!diaValido(inteiro)) return dataInvalida(i);
+                v = dataTexto(inteiro);
+            }
             break;
         case pxfShort: {
             short s = 0;
@@ -256,8 +271,11 @@ bool Leitor::ler(int n)
             break;
         case pxfTimestamp:
             if (lerReal()) {
-                const double dias = std::floor(real / 86400000.0);
-                v = dataTexto(long(dias)) + QLatin1Char(' ') + horaTexto(long(real - dias * 86400000.0));
+                // Convertido a inteiro só depois de conferido: um double fora do
+                // alcance do long é comportamento indefinido na conversão.
+                const double dias = std::floor(real / kMsPorDia);
+                if (!std::isfinite(real) || !diaValido(dias)) return dataInvalida(i);
+                v = dataTexto(long(dias)) + QLatin1Char(' ') + horaTexto(long(real - dias * kMsPorDia));
             }
             break;
         case pxfLogical: {
@@ -267,8 +285,11 @@ bool Leitor::ler(int n)
             break;
         }
         case pxfBCD: {
+            // O pxlib esquece o texto alocado quando o número de casas gravado no
+            // valor difere do campo; por isso a conferência vem antes.
             char *s = nullptr;
-            if (PX_get_data_bcd(doc, reinterpret_cast<unsigned char *>(p), f.px_fdc, &s) > 0 && s) {
+            auto *bcd = reinterpret_cast<unsigned char *>(p);
+            if ((bcd[0] & 0x3f) == f.px_fdc && PX_get_data_bcd(doc, bcd, f.px_fdc, &s) > 0 && s) {
                 v = QString::fromLatin1(s).replace(QLatin1Char('.'), QLatin1Char(','));
                 doc->free(doc, s);
             }

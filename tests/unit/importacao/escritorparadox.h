@@ -23,6 +23,7 @@ struct Campo {
     QByteArray nome;
     char tipo;     // pxfAlpha, pxfDate, pxfCurrency, ...
     int tamanho;   // bytes no registro
+    int decimais = 0;  // casas decimais do BCD
 };
 
 inline Campo alfa(const char *nome, int tamanho) { return {nome, pxfAlpha, tamanho}; }
@@ -32,9 +33,13 @@ inline Campo numero(const char *nome) { return {nome, pxfNumber, 8}; }
 inline Campo logico(const char *nome) { return {nome, pxfLogical, 1}; }
 inline Campo inteiro(const char *nome) { return {nome, pxfLong, 4}; }
 inline Campo curto(const char *nome) { return {nome, pxfShort, 2}; }
+inline Campo hora(const char *nome) { return {nome, pxfTime, 4}; }
+inline Campo carimbo(const char *nome) { return {nome, pxfTimestamp, 8}; }
+inline Campo bcd(const char *nome, int decimais) { return {nome, pxfBCD, 17, decimais}; }
 
 // Grava a tabela; cada linha traz os valores em texto na ordem dos campos
-// ("" = nulo; datas "dd/mm/aaaa", números com ponto, lógicos "1"/"0").
+// ("" = nulo; datas "dd/mm/aaaa", números com ponto, lógicos "1"/"0",
+// horas e carimbos em milissegundos).
 inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const QVector<QStringList> &linhas,
                      int paginaCodigo = 1252, const char *codec = "windows-1252")
 {
@@ -45,7 +50,7 @@ inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const
         std::strcpy(defs[i].px_fname, campos[i].nome.constData());
         defs[i].px_ftype = campos[i].tipo;
         defs[i].px_flen = campos[i].tamanho;
-        defs[i].px_fdc = 0;
+        defs[i].px_fdc = campos[i].decimais;
     }
     if (PX_create_file(doc, defs, int(campos.size()), QFile::encodeName(caminho).constData(),
                        pxfFileTypNonIndexDB) < 0) {
@@ -79,7 +84,14 @@ inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const
                 break;
             }
             case pxfCurrency:
-            case pxfNumber: PX_put_data_double(doc, p, 8, v.toDouble()); break;
+            case pxfNumber:
+            case pxfTimestamp: PX_put_data_double(doc, p, 8, v.toDouble()); break;
+            case pxfTime: PX_put_data_long(doc, p, 4, v.toInt()); break;
+            case pxfBCD: {
+                QByteArray t = v.toLatin1();
+                PX_put_data_bcd(doc, p, c.decimais, t.data());
+                break;
+            }
             case pxfLogical: PX_put_data_byte(doc, p, 1, char(v.toInt())); break;
             case pxfLong: PX_put_data_long(doc, p, 4, v.toInt()); break;
             case pxfShort: PX_put_data_short(doc, p, 2, short(v.toInt())); break;
@@ -92,6 +104,32 @@ inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const
     PX_delete(doc);
     return true;
 }
+
+// Bytes do arquivo (vazio se não existe).
+inline QByteArray conteudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool gravarConteudo(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Números de 16 bits do arquivo (little-endian), para estragar tabelas de
+// propósito: cabeçalho e início de cada bloco (próximo, anterior, posição do
+// último registro).
+inline int le16(const QByteArray &b, int pos) { return quint8(b[pos]) | quint8(b[pos + 1]) << 8; }
+inline void poe16(QByteArray &b, int pos, int v)
+{
+    b[pos] = char(v & 0xff);
+    b[pos + 1] = char(v >> 8 & 0xff);
+}
+inline int inicioDoBloco(const QByteArray &b, int n) { return le16(b, 0x02) + (n - 1) * quint8(b[0x05]) * 1024; }
+// Início do primeiro registro da tabela.
+inline int primeiroRegistro(const QByteArray &b) { return inicioDoBloco(b, le16(b, 0x0E)) + 6; }
 
 // Campos das três tabelas da versão anterior, todos como texto salvo os
 // valores (dinheiro) e as datas.

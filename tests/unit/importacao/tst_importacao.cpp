@@ -1,6 +1,7 @@
 #include "bancotemporario.h"
 #include "escritorparadox.h"
 #include "importacao.h"
+#include "processocomprazo.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,23 @@ TEST_F(Importacao, ArquivoAusenteCorrompidoOuSemCampoEFalhaClara)
     EXPECT_EQ(importar(2, &erro), -1);
     EXPECT_TRUE(erro.contains("DATA")) << erro.toStdString();
     EXPECT_EQ(contar("tbdespesa"), 0);
+
+    // Um byte mudado na cadeia de blocos (o único bloco aponta para si mesmo)
+    // travava a abertura para sempre.
+    ASSERT_TRUE(escrever(antiga.filePath("tbdespesa.db"), camposDespesas(), {{"000001", "A", ""}}));
+    QByteArray b = conteudo(antiga.filePath("tbdespesa.db"));
+    poe16(b, inicioDoBloco(b, 1), 1);
+    ASSERT_TRUE(gravarConteudo(antiga.filePath("tbdespesa.db"), b));
+    const auto r = emProcessoComPrazo([&] {
+        QString e;
+        importar(2, &e);
+        return e.toStdString();
+    });
+    ASSERT_TRUE(r.has_value()) << "a importação não terminou";
+    EXPECT_EQ(QString::fromStdString(*r),
+              QStringLiteral("Erro ao importar o arquivo \"%1\": o arquivo está corrompido (a cadeia de blocos "
+                             "volta ao bloco 1).")
+                  .arg(antiga.filePath("tbdespesa.db")));
 }
 
 TEST_F(Importacao, PastaAntigaVemDoAliasOuDaPastaPessoal)

@@ -1,12 +1,27 @@
 #include "escritorparadox.h"
 #include "leitorparadox.h"
+#include "processocomprazo.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+
 using namespace paradoxteste;
 
 namespace {
+
+// Abre a tabela e lê todos os registros com prazo: "ok N" ou o erro do
+// leitor; vazio se travou.
+std::optional<std::string> lerComPrazo(const QString &caminho)
+{
+    return emProcessoComPrazo([&] {
+        paradox::Leitor l;
+        if (!l.abrir(caminho)) return l.erro().toStdString();
+        int n = 0;
+        while (n < l.registros() && l.ler(n)) ++n;
+        return n == l.registros() ? "ok " + std::to_string(n) : l.erro().toStdString();
+    });
+}
 
 class LeitorParadox : public ::testing::Test {
 protected:
@@ -97,6 +112,93 @@ TEST_F(LeitorParadox, RecusaArquivoTruncadoOuEstranho)
         EXPECT_FALSE(l.abrir(caminho(nome))) << nome;
         EXPECT_FALSE(l.erro().isEmpty()) << nome;
     }
+}
+
+TEST_F(LeitorParadox, CadeiaDeBlocosEstragadaDaErroSemTravar)
+{
+    QVector<QStringList> linhas;
+    for (int i = 0; i < 200; ++i) linhas << QStringList{QString::number(i + 1).rightJustified(6, '0'), "DESPESA", ""};
+    ASSERT_TRUE(escrever(caminho("ok.db"), camposDespesas(), linhas));
+    const QByteArray bom = conteudo(caminho("ok.db"));
+    const int blocos = le16(bom, 0x0C);
+    ASSERT_GE(blocos, 3);
+    EXPECT_EQ(lerComPrazo(caminho("ok.db")), "ok 200");
+
+    struct Caso {
+        const char *nome;
+        int posicao;  // número de 16 bits alterado
+        int valor;
+        const char *erro;  // trecho esperado na mensagem
+    };
+    const Caso casos[] = {
+        {"último bloco volta ao primeiro", inicioDoBloco(bom, blocos), 1, "volta ao bloco 1"},
+        {"bloco aponta para si mesmo", inicioDoBloco(bom, 1), 1, "volta ao bloco 1"},
+        {"laço no meio da cadeia", inicioDoBloco(bom, 3), 2, "volta ao bloco 2"},
+        {"próximo bloco fora do arquivo", inicioDoBloco(bom, 2), 300, "bloco 300 fica fora do arquivo"},
+        {"próximo bloco negativo", inicioDoBloco(bom, 2), 0xffff, "bloco 65535 fica fora do arquivo"},
+        {"primeiro bloco fora do arquivo", 0x0E, blocos + 1, "fica fora do arquivo"},
+        {"cadeia cortada", inicioDoBloco(bom, 2), 0, "cabeçalho anuncia 200"},
+        {"cabeçalho com registros a mais", 0x06, 201, "cabeçalho anuncia 201"},
+        {"posição do último registro além do bloco", inicioDoBloco(bom, 1) + 4, 0x7fff, "tamanho impossível"},
+        {"menos blocos anunciados que os da cadeia", 0x0C, blocos - 1, "passa dos"},
+    };
+    for (const Caso &c : casos) {
+        QByteArray b = bom;
+        poe16(b, c.posicao, c.valor);
+        ASSERT_TRUE(gravarConteudo(caminho("estragada.db"), b));
+        const auto r = lerComPrazo(caminho("estragada.db"));
+        ASSERT_TRUE(r.has_value()) << c.nome << ": a leitura não terminou";
+        EXPECT_NE(r->find(c.erro), std::string::npos) << c.nome << ": " << *r;
+    }
+    // Cortado no meio de um bloco: o cabeçalho anuncia mais do que há.
+    ASSERT_TRUE(gravarConteudo(caminho("cortada.db"), bom.left(inicioDoBloco(bom, blocos) + 100)));
+    const auto r = lerComPrazo(caminho("cortada.db"));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NE(r->find("incompleto"), std::string::npos) << *r;
+}
+
+TEST_F(LeitorParadox, CarimboEBcd)
+{
+    const QVector<Campo> campos{carimbo("QUANDO"), bcd("PRECO", 2)};
+    // 63340060800000 ms = 01/03/2008 13:20:00 (dia 733102 do Paradox).
+    ASSERT_TRUE(escrever(caminho("t.db"), campos, {{"63340060800000", "12.34"}, {"86400000", ""}}));
+    paradox::Leitor l;
+    ASSERT_TRUE(l.abrir(caminho("t.db"))) << l.erro().toStdString();
+    ASSERT_TRUE(l.ler(0)) << l.erro().toStdString();
+    EXPECT_EQ(l.texto(0), "01/03/2008 13:20:00");
+    EXPECT_EQ(l.texto(1), "12,34");
+    ASSERT_TRUE(l.ler(1));
+    EXPECT_EQ(l.texto(0), "01/01/0001 00:00:00");
+    EXPECT_EQ(l.texto(1), "");
+}
+
+TEST_F(LeitorParadox, CarimboForaDoCalendarioEhErroDoRegistro)
+{
+    // Valores gravados como double: longe demais para virar dia, antes do
+    // dia 1, infinito.
+    for (const char *valor : {"1e300", "-5e20", "-86400000", "inf", "3.2e17"}) {
+        ASSERT_TRUE(escrever(caminho("t.db"), {alfa("COD", 6), carimbo("QUANDO")}, {{"000001", valor}}));
+        paradox::Leitor l;
+        ASSERT_TRUE(l.abrir(caminho("t.db"))) << valor;
+        EXPECT_FALSE(l.ler(0)) << valor << " virou " << l.texto(1).toStdString();
+        EXPECT_EQ(l.erro(), "o registro 1 tem data inválida no campo QUANDO") << valor;
+    }
+}
+
+TEST_F(LeitorParadox, BcdComCasasTrocadasFicaVazio)
+{
+    ASSERT_TRUE(escrever(caminho("t.db"), {bcd("PRECO", 2), alfa("NOME", 4)}, {{"12.34", "X"}}));
+    QByteArray b = conteudo(caminho("t.db"));
+    // O primeiro byte do BCD guarda as casas decimais; o pxlib recusa o valor
+    // se não batem com o campo.
+    const int pos = primeiroRegistro(b);
+    b[pos] = char((quint8(b[pos]) & 0xc0) | 5);
+    ASSERT_TRUE(gravarConteudo(caminho("t.db"), b));
+    paradox::Leitor l;
+    ASSERT_TRUE(l.abrir(caminho("t.db")));
+    ASSERT_TRUE(l.ler(0)) << l.erro().toStdString();
+    EXPECT_EQ(l.texto(0), "");
+    EXPECT_EQ(l.texto(1), "X");
 }
 
 TEST_F(LeitorParadox, NaoAlteraOArquivoLido)
