@@ -110,7 +110,7 @@ TEST(BaixaAvisos, ProtocoloForaDoFtpRecusado)
     b.limite = 2048;
     const QUrl url(http.endereco(T("boa.jpg")));
     const QString motivo = foraDaLinha([&] { return rede::baixarArquivo(url, d.filePath(T("1.jpg")), b); });
-    EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_EQ(motivo, T("protocolo não aceito (só ftp:// ou ftps://)"));
     EXPECT_FALSE(QFile::exists(d.filePath(T("1.jpg"))));
     EXPECT_EQ(http.conexoes, 0);
 }
