@@ -36,9 +36,12 @@ QString conferirEstrutura(QIODevice &arquivo)
     const quint32 blocosUsados = le(h, 0x0C, 2);
     const quint32 primeiro = le(h, 0x0E, 2);
     const quint32 campos = le(h, 0x21, 2);
-    // Tabelas da versão 3.5 em diante guardam a senha no segundo cabeçalho.
+    // Da versão 3.5 em diante o primeiro campo da senha traz a marca
+    // ff00ff00 e a senha fica no segundo cabeçalho; qualquer outro valor é a
+    // senha (o pxlib lê assim).
     const quint32 versao = quint8(h[0x39]);
-    const quint32 senha = versao >= 4 ? le(h, 0x5C, 4) : le(h, 0x25, 4);
+    const quint32 senha1 = le(h, 0x25, 4);
+    const quint32 senha = versao >= 4 && senha1 == 0xff00ff00u ? le(h, 0x5C, 4) : senha1;
     if (tipo != kTabelaIndexada && tipo != kTabelaSemIndice) return invalido;
     if (registro == 0 || cabecalho == 0 || cabecalho % 0x800 != 0 || kbBloco == 0 || kbBloco > 32) return invalido;
     if (campos == 0 || campos > 255) return invalido;
