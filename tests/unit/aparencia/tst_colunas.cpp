@@ -88,7 +88,9 @@ TEST_F(Colunas, PesquisasCabemNoDialogo)
             EXPECT_LE(g->columnWidth(col), g->viewport()->width()) << col;
             total += g->columnWidth(col);
         }
-        if (c.cabeInteira) EXPECT_LE(total, g->viewport()->width());
+        if (c.cabeInteira) {
+            EXPECT_LE(total, g->viewport()->width());
+        }
         d->hide();
     }
 }

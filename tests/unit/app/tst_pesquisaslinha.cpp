@@ -23,7 +23,9 @@ protected:
         incluir(u("tbrecibo"), {{"RECIBO", "0000000001"}, {"CLIENTE", "ALFA LTDA"}});
         incluir(u("tbentrdesp"), {{"NUMDESP", "0000000001"}, {"DESPESA", "GASOLINA"}});
         incluir(u("tbdupfat"), {{"DUPLICATA", "NF1"}, {"CODCLI", "000001"}, {"CLIENTE", "ALFA LTDA"}});
+        // As pesquisas de contas só listam o seu tipo: uma conta de cada.
         incluir(u("tblancamento"), {{"Status", "PAGAR"}, {"CodDesp", "1"}, {"DescDesp", "ALUGUEL"}});
+        incluir(u("tblancamento"), {{"Status", "RECEBER"}, {"CodDesp", "2"}, {"DescDesp", "FRETE"}});
     }
     void TearDown() override
     {

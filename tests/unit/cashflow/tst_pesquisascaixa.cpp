@@ -72,7 +72,9 @@ TEST(PesquisasCaixa, CadaUmaListaSoOSeuTipo)
         // A busca por texto nunca cai numa conta do outro tipo.
         for (const char *texto : {"", "000001", "000004", "TIPO"}) {
             d.Ed_Desc->setText(u(texto));
-            if (d.cursor().temRegistro()) EXPECT_EQ(d.cursor().texto(u("Status")), u(c.status)) << texto;
+            if (d.cursor().temRegistro()) {
+                EXPECT_EQ(d.cursor().texto(u("Status")), u(c.status)) << texto;
+            }
         }
     }
 }

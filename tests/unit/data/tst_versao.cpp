@@ -158,7 +158,9 @@ TEST_F(Versao, ArquivoRecusadoFicaIntacto)
     };
     for (const Caso &k : casos) {
         criar();
-        if (k.sql) ASSERT_EQ(sqlDireto(arquivo, T(k.sql)), T("")) << k.nome;
+        if (k.sql) {
+            ASSERT_EQ(sqlDireto(arquivo, T(k.sql)), T("")) << k.nome;
+        }
         if (!k.conteudo.isEmpty()) escrever(arquivo, k.conteudo);
         const auto antes = fotografia(pasta.path());
         const QString m = mensagemAoAbrir(arquivo);
