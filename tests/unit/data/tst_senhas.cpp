@@ -80,4 +80,25 @@ TEST(Senhas, HashDeMenosIteracoesConfereEEhRefeito)
     EXPECT_TRUE(outra.isEmpty());
 }
 
+// Hashes guardados por versões anteriores continuam valendo: vetores de
+// PBKDF2-HMAC-SHA256 conhecidos (o primeiro publicado, com c = 1), escritos
+// na forma guardada.
+TEST(Senhas, HashGuardadoConfereComVetoresConhecidos)
+{
+    const struct {
+        const char *guardada;
+        const char *senha;
+    } casos[] = {
+        {"pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=", "passwd"},
+        {"pbkdf2-sha256$20000$MDEyMzQ1Njc4OWFiY2RlZg==$d9l7z25hHdz5BCFuIbH8voS6u6M653gourE8KARScuY=", "SENHA ÇÃO"},
+    };
+    for (const auto &c : casos) {
+        const QString guardada = QString::fromLatin1(c.guardada);
+        EXPECT_EQ(dados::conferirSenha(guardada, QString::fromUtf8(c.senha)), dados::ResultadoSenha::Confere) << c.senha;
+        EXPECT_EQ(dados::conferirSenha(guardada, QString::fromUtf8(c.senha) + QLatin1Char('X')),
+                  dados::ResultadoSenha::NaoConfere)
+            << c.senha;
+    }
+}
+
 }  // namespace
