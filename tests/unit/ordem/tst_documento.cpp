@@ -28,37 +28,33 @@ QHash<QString, QString> ordemBase()
             {"Rbtel", "False"}};
 }
 
-// Linhas do arquivo de texto (sem CR LF) de uma ordem.
-QStringList texto(const QHash<QString, QString> &campos)
+// Bytes do arquivo de uma ordem gerado pelo motor dado.
+QByteArray gerar(TipoImpressao tipo, const QHash<QString, QString> &campos)
 {
     SemCaixas caixas;
     QTemporaryDir d;
     Contexto ctx;
-    ctx.tipo = TipoImpressao::Arquivo;
+    ctx.tipo = tipo;
     ctx.caminho = d.filePath(QStringLiteral("os"));
     ctx.campos = campos;
-    EXPECT_TRUE(ImpMatricial::ImprimirRelatorio(QStringLiteral("21_0"), ctx));
-    QFile f(ctx.caminho + QStringLiteral(".txt"));
+    const bool html = tipo == TipoImpressao::Html;
+    EXPECT_TRUE(html ? ImpHtml::ImprimirRelatorio(QStringLiteral("21_0"), ctx)
+                     : ImpMatricial::ImprimirRelatorio(QStringLiteral("21_0"), ctx));
+    QFile f(ctx.caminho + (html ? QStringLiteral(".html") : QStringLiteral(".txt")));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    return f.readAll();
+}
+
+// Linhas do arquivo de texto (sem CR LF) de uma ordem.
+QStringList texto(const QHash<QString, QString> &campos)
+{
+    QStringList l = QString::fromLatin1(gerar(TipoImpressao::Arquivo, campos)).split(QStringLiteral("\r\n"));
     if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
     return l;
 }
 
 // Texto do arquivo HTML de uma ordem.
-QString html(const QHash<QString, QString> &campos)
-{
-    SemCaixas caixas;
-    QTemporaryDir d;
-    Contexto ctx;
-    ctx.tipo = TipoImpressao::Html;
-    ctx.caminho = d.filePath(QStringLiteral("os"));
-    ctx.campos = campos;
-    EXPECT_TRUE(ImpHtml::ImprimirRelatorio(QStringLiteral("21_0"), ctx));
-    QFile f(ctx.caminho + QStringLiteral(".html"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return QString::fromLatin1(f.readAll());
-}
+QString html(const QHash<QString, QString> &campos) { return QString::fromLatin1(gerar(TipoImpressao::Html, campos)); }
 
 int indice(const QStringList &l, const QString &inicio)
 {
