@@ -4,6 +4,7 @@
 #include "campos.h"
 #include "cursor.h"
 #include "datamodule.h"
+#include "dinheiro.h"
 #include "mensagens.h"
 #include "pesquisa.h"
 #include "pesquisarotas.h"
@@ -369,7 +370,7 @@ bool TelaConta::receberLancamento(const dados::Cursor &c)
     if (Ednota) Ednota->setText(c.texto(QStringLiteral("Nota")));
     Edcod->setText(c.texto(QStringLiteral("CodDesp")));
     Eddesc->setText(c.texto(QStringLiteral("DescDesp")));
-    Edval->setText(operacao::moeda(c.texto(m_tipo.campoValor)));
+    Edval->setText(dinheiro::Reformatar(c.texto(m_tipo.campoValor)));
     Eddata1->setText(c.texto(QStringLiteral("DtVenc")));
     Eddata2->setText(c.texto(QStringLiteral("DtPag")));
     return true;

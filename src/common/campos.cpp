@@ -1,6 +1,7 @@
 #include "campos.h"
 
 #include "campomascara.h"
+#include "dinheiro.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -447,13 +448,15 @@ void FormatarValor(QLineEdit *campo)
 
 bool FormatarValorAgora(QLineEdit *campo)
 {
-    const ResultadoValor r = FormatarTextoValor(campo->text());
-    if (r.ok) {
-        if (campo->text() != r.texto) campo->setText(r.texto);
+    bool ok = false;
+    QString erro;
+    const QString texto = dinheiro::Reformatar(campo->text(), &ok, &erro);
+    if (ok) {
+        if (campo->text() != texto) campo->setText(texto);
         return true;
     }
     DevolverFoco(campo);
-    msg::erro(r.erro, QString());
+    msg::erro(erro, QString());
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "campomascara.h"
 #include "campos.h"
 #include "datamodule.h"
+#include "dinheiro.h"
 #include "documentofatura.h"
 #include "errodados.h"
 #include "largurascolunas.h"
@@ -277,7 +278,7 @@ void TTarvelisco0051_0::carregarFatura(const dados::Cursor &linha)
         preencherCliente(*c);
         Ednome->setText(nome);
     }
-    Edvalor->setText(operacao::moeda(linha.texto(QStringLiteral("VALOR"))));
+    Edvalor->setText(dinheiro::Reformatar(linha.texto(QStringLiteral("VALOR"))));
     Edmat->setText(numero);
     const auto linhas = faturas::carregar(operacao::banco(), codcli, numero);
     for (const faturas::LinhaFatura &l : linhas)

@@ -3,6 +3,7 @@
 #include "campomascara.h"
 #include "campos.h"
 #include "consulta.h"
+#include "dinheiro.h"
 #include "duplicatas.h"
 #include "errodados.h"
 #include "largurascolunas.h"
@@ -168,7 +169,7 @@ bool TTarvelisco0053_0::listar()
         DBGrid1->insertRow(r);
         for (int col = 0; col < 6; ++col) {
             QString t = q.texto(QLatin1String(kCampos[col]));
-            if (col == 1) t = operacao::moeda(t);
+            if (col == 1) t = dinheiro::Reformatar(t);
             auto *item = new QTableWidgetItem(t);
             if (col == 0) item->setData(Qt::UserRole, q.texto(QStringLiteral("CONT")));
             DBGrid1->setItem(r, col, item);

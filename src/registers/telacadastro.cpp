@@ -3,6 +3,7 @@
 #include "campomascara.h"
 #include "campos.h"
 #include "datamodule.h"
+#include "dinheiro.h"
 #include "mensagens.h"
 #include "numeracao.h"
 #include "pesquisa.h"
@@ -432,8 +433,9 @@ void TelaCadastro::carregar(const dados::Cursor &registro)
         const QString t = registro.texto(l.campo);
         switch (l.tipo) {
         case Tipo::Valor: {
-            const campos::ResultadoValor v = campos::FormatarTextoValor(t.trimmed());
-            static_cast<QLineEdit *>(l.controle)->setText(v.ok ? v.texto : t);
+            bool ok = false;
+            const QString v = dinheiro::Reformatar(t.trimmed(), &ok);
+            static_cast<QLineEdit *>(l.controle)->setText(ok ? v : t);
             break;
         }
         case Tipo::Lista: static_cast<QComboBox *>(l.controle)->setEditText(t); break;

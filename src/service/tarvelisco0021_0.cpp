@@ -1,9 +1,11 @@
 #include "tarvelisco0021_0.h"
 
+#include "algarismos.h"
 #include "campomascara.h"
 #include "campos.h"
 #include "cursor.h"
 #include "datamodule.h"
+#include "dinheiro.h"
 #include "errodados.h"
 #include "mensagens.h"
 #include "parametrosordem.h"
@@ -49,10 +51,6 @@ QString usuarioLogado()
     auto *c = principal ? principal->findChild<QComboBox *>(QStringLiteral("DBLCBUsuario")) : nullptr;
     return c ? c->currentText() : QString();
 }
-
-QString moeda(const QString &t) { return operacao::moeda(t); }
-
-QString completarZeros(const QString &t, int n) { return t.rightJustified(n, QLatin1Char('0')); }
 
 void comboTexto(QComboBox *c, const QString &t)
 {
@@ -498,9 +496,9 @@ void TTarvelisco0021_0::preencherCliente(const dados::Cursor &c)
     if (Rbvalor->isChecked()) {
         limparRadios();
         modoValor(true);
-        Edvalor->setText(moeda(Edvalor->text()));
+        Edvalor->setText(dinheiro::Reformatar(Edvalor->text()));
     } else {
-        Edvalor->setText(moeda(t("VALOR")));
+        Edvalor->setText(dinheiro::Reformatar(t("VALOR")));
     }
 }
 
@@ -511,9 +509,9 @@ void TTarvelisco0021_0::preencherMotorista(const dados::Cursor &m)
     Edmotoboy->setText(t("NOME"));
     if (Rbvalmot->isChecked()) {
         habilitar(Edvalmot, Btn_Gravar->isEnabled());
-        Edvalmot->setText(moeda(Edvalmot->text()));
+        Edvalmot->setText(dinheiro::Reformatar(Edvalmot->text()));
     } else {
-        Edvalmot->setText(moeda(t("VALOR")));
+        Edvalmot->setText(dinheiro::Reformatar(t("VALOR")));
     }
     Edmar->setText(t("MARCA"));
     Edmod->setText(t("MODELO"));
@@ -563,7 +561,7 @@ bool TTarvelisco0021_0::teclaObservacao(QKeyEvent *k)
 void TTarvelisco0021_0::sairNumero()
 {
     if (Edcomanda->text().isEmpty()) return;
-    const QString numero = completarZeros(Edcomanda->text(), 10);
+    const QString numero = algarismos::comZeros(Edcomanda->text(), 10);
     Edcomanda->setText(numero);
     if (auto o = ordem::ler(numero)) {
         msg::duvida(QStringLiteral("Número da ordem de serviço já existente."));
@@ -606,20 +604,20 @@ void TTarvelisco0021_0::mostrarOrdem(const dados::Cursor &o)
     Edhora2->setText(t("HORA2"));
     Edhora3->setText(t("HORA3"));
     Edhora4->setText(t("HORA4"));
-    Edvalor->setText(moeda(t("VALOR")));
-    Edseguro->setText(moeda(t("SEGURO")));
-    Edtaxap->setText(moeda(t("TAXAPERIM")));
-    Edporc->setText(moeda(t("PORCTAXA")));
-    Edtotval->setText(moeda(t("TOTVAL")));
+    Edvalor->setText(dinheiro::Reformatar(t("VALOR")));
+    Edseguro->setText(dinheiro::Reformatar(t("SEGURO")));
+    Edtaxap->setText(dinheiro::Reformatar(t("TAXAPERIM")));
+    Edporc->setText(dinheiro::Reformatar(t("PORCTAXA")));
+    Edtotval->setText(dinheiro::Reformatar(t("TOTVAL")));
     m_valorServico = Edvalor->text();
     Rbvalor->setChecked(t("PACOTE1") == QLatin1String("True"));
     Edcodmot->setText(t("CODMOT"));
     Edmotoboy->setText(t("MOTOBOY"));
-    Edvalmot->setText(moeda(t("VALMOT")));
+    Edvalmot->setText(dinheiro::Reformatar(t("VALMOT")));
     if (t("PACOTE2") != QLatin1String("True")) {
         Rbvalmot->setChecked(false);
         if (auto m = operacao::registroExato(QStringLiteral("tbmotociclista"), t("CODMOT")))
-            Edvalmot->setText(moeda(m->texto(QStringLiteral("VALOR"))));
+            Edvalmot->setText(dinheiro::Reformatar(m->texto(QStringLiteral("VALOR"))));
     } else {
         Rbvalmot->setChecked(true);
     }
@@ -660,7 +658,7 @@ void TTarvelisco0021_0::Btn_GravarClick()
         return;
     }
     // Na alteração o número é o da ordem carregada: a chave não muda.
-    Edcomanda->setText(m_carregado.isEmpty() ? completarZeros(Edcomanda->text().trimmed(), 10) : m_carregado);
+    Edcomanda->setText(m_carregado.isEmpty() ? algarismos::comZeros(Edcomanda->text().trimmed(), 10) : m_carregado);
     const servico::ResultadoGravacao g = servico::PrepararGravacao(entrada());
     if (!g.erro.isEmpty()) {
         msg::erro(g.erro);

@@ -2,6 +2,7 @@
 
 #include "campomascara.h"
 #include "campos.h"
+#include "dinheiro.h"
 #include "errodados.h"
 #include "extenso.h"
 #include "mensagens.h"
@@ -148,7 +149,7 @@ void TTarvelisco0022_0::mostrarRecibo(const dados::Cursor &r)
     Edcliente->setText(t("CLIENTE"));
     Edcnpj->setText(t("CNPJ"));
     Edinscest->setText(t("INSCEST"));
-    Edvalor->setText(operacao::moeda(t("VALOR")));
+    Edvalor->setText(dinheiro::Reformatar(t("VALOR")));
     Edextenso->setText(t("EXTENSO"));
     Edref->setText(t("REFERENTE"));
     Edlocal->setText(t("LOCAL"));

@@ -3,6 +3,7 @@
 #include "campomascara.h"
 #include "campos.h"
 #include "consulta.h"
+#include "dinheiro.h"
 #include "errodados.h"
 #include "mensagens.h"
 #include "pesquisa.h"
@@ -237,7 +238,7 @@ void TTarvelisco0031_0::recarregarLinhas()
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
         const QString valores[] = {q.texto(QStringLiteral("CODDESP")), q.texto(QStringLiteral("DESPESA")),
-                                   operacao::moeda(q.texto(QStringLiteral("VALOR"))), q.texto(QStringLiteral("DATA"))};
+                                   dinheiro::Reformatar(q.texto(QStringLiteral("VALOR"))), q.texto(QStringLiteral("DATA"))};
         for (int c = 0; c < 4; ++c) {
             auto *item = new QTableWidgetItem(valores[c]);
             if (c == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -249,7 +250,7 @@ void TTarvelisco0031_0::recarregarLinhas()
     // O total é sempre a soma das linhas gravadas, nunca uma conta corrida.
     dados::Consulta soma(operacao::banco(), kTabela);
     soma.onde(QStringLiteral("NUMDESP"), QStringLiteral("="), numero);
-    Edtotentr->setText(operacao::formatarMoeda(soma.somar(QStringLiteral("VALOR"))));
+    Edtotentr->setText(dinheiro::Formatar(soma.somar(QStringLiteral("VALOR"))));
 }
 
 void TTarvelisco0031_0::selecionarLinha(int linha)

@@ -1,8 +1,8 @@
 #include "telaoperacao.h"
 
+#include "algarismos.h"
 #include "campos.h"
 #include "datamodule.h"
-#include "dinheiro.h"
 #include "mensagens.h"
 #include "numeracao.h"
 #include "pesquisa.h"
@@ -22,18 +22,6 @@ namespace operacao {
 
 dados::BancoDados &banco() { return TDataModule1::instancia()->banco(); }
 
-namespace {
-
-bool soAlgarismos(const QString &t)
-{
-    if (t.isEmpty()) return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
-}  // namespace
-
 QString proximoNumero(const QString &tabela, const QString &campo, QString *erro)
 {
     dados::Cursor c(banco(), tabela);
@@ -42,22 +30,11 @@ QString proximoNumero(const QString &tabela, const QString &campo, QString *erro
     // Do fim da ordem para trás até o primeiro número de verdade: letras
     // ordenam depois dos algarismos e não podem virar "0000000001".
     bool achou = c.ultimo();
-    while (achou && !soAlgarismos(c.texto(campo).trimmed())) achou = c.anterior();
+    while (achou && !algarismos::somente(c.texto(campo).trimmed())) achou = c.anterior();
     const numeracao::Proximo p =
         numeracao::proximoNumero(achou ? c.texto(campo).trimmed() : QString(), numeracao::kDigitosDocumento);
     if (!p.ok() && erro) *erro = p.erro;
     return p.numero;
-}
-
-bool lerMoeda(const QString &texto, double *valor, QString *erro) { return dinheiro::Ler(texto, valor, erro); }
-
-QString formatarMoeda(double valor) { return dinheiro::Formatar(valor); }
-
-QString moeda(const QString &texto)
-{
-    if (texto.trimmed().isEmpty()) return QStringLiteral("0,00");
-    double v = 0;
-    return lerMoeda(texto, &v) ? formatarMoeda(v) : texto;
 }
 
 std::unique_ptr<dados::Cursor> registroExato(const QString &tabela, const QString &valorChave)
@@ -72,7 +49,7 @@ std::unique_ptr<dados::Cursor> registroExato(const QString &tabela, const QStrin
 std::unique_ptr<dados::Cursor> buscarCodigo(QLineEdit *campo, const RegraCodigo &regra)
 {
     if (campo->text().isEmpty()) return nullptr;
-    const QString codigo = campo->text().rightJustified(6, QLatin1Char('0'));
+    const QString codigo = algarismos::comZeros(campo->text(), 6);
     campo->setText(codigo);
     auto c = registroExato(regra.tabela, codigo);
     // Só clientes e motociclistas têm situação; a tabela de recusas diz quem recusa.

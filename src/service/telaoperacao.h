@@ -30,12 +30,6 @@ dados::BancoDados &banco();
 // (9999999999 guardado) devolve "" e a mensagem em *erro.
 QString proximoNumero(const QString &tabela, const QString &campo, QString *erro = nullptr);
 
-// Leitor e formatador de dinheiro das telas de operação: "##0.00", vazio
-// vira "0,00". Texto que não é número fica como está (lerMoeda devolve false).
-QString moeda(const QString &texto);
-bool lerMoeda(const QString &texto, double *valor, QString *erro = nullptr);
-QString formatarMoeda(double valor);
-
 // Registro de chave exatamente igual; nullptr quando não existe.
 std::unique_ptr<dados::Cursor> registroExato(const QString &tabela, const QString &valorChave);
 

@@ -1,4 +1,5 @@
-// A regra única do dinheiro e o próximo número de chave.
+// A regra única do dinheiro, as chaves de algarismos e o próximo número de chave.
+#include "algarismos.h"
 #include "dinheiro.h"
 #include "numeracao.h"
 
@@ -83,6 +84,72 @@ TEST(Dinheiro, FormatadoVoltaPelaMesmaRegra)
         ASSERT_TRUE(dinheiro::Ler(t, &relido)) << t.toStdString();
         EXPECT_DOUBLE_EQ(relido, v) << t.toStdString();
         EXPECT_EQ(t.size() - t.indexOf(QLatin1Char(',')), 3) << t.toStdString();  // sempre duas casas
+    }
+}
+
+// O atalho do texto já formatado: sai como está exatamente quando a volta
+// por número daria o mesmo texto; o sinal segue o de Formatar.
+TEST(Dinheiro, JaFormatadoSoQuandoAVoltaPorNumeroDariaOMesmo)
+{
+    const struct {
+        const char *texto;
+        bool formatado;
+    } casos[] = {
+        {"0,50", true},     {"1234,50", true},  {"0,00", true},    {"-3,00", true},   {"-0,50", true},
+        {"-1234,56", true}, {"-0,00", false},   {"00,10", false},  {"0123,45", false}, {"-03,00", false},
+        {"1,5", false},     {"1,500", false},   {",50", false},    {"-,50", false},   {"", false},
+        {"-", false},       {" 1,50", false},   {"1,50 ", false},  {"1,5a", false},   {"1.234,50", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString t = u(c.texto);
+        EXPECT_EQ(dinheiro::JaFormatado(t), c.formatado);
+        double v = 0;
+        if (dinheiro::Ler(t, &v)) {
+            EXPECT_EQ(dinheiro::Formatar(v) == t, c.formatado);
+        }
+    }
+}
+
+TEST(Dinheiro, ReformatarDevolveOTextoDoValorOuOTextoIntocado)
+{
+    const struct {
+        const char *entrada;
+        const char *saida;
+        bool ok;
+    } casos[] = {
+        {"", "0,00", true},        {"   ", "0,00", true},     {"5", "5,00", true},       {"1234,5", "1234,50", true},
+        {"-3,00", "-3,00", true},  {"-3", "-3,00", true},     {"-0,00", "0,00", true},   {"-0,001", "0,00", true},
+        {"00,10", "0,10", true},   {" 1,50", "1,50", true},   {"2,675", "2,68", true},   {"1,5a", "1,5a", false},
+        {"1.234", "1.234", false}, {"abc", "abc", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        bool ok = !c.ok;
+        QString erro;
+        EXPECT_EQ(dinheiro::Reformatar(u(c.entrada), &ok, &erro), u(c.saida));
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(erro.isEmpty(), c.ok) << erro.toStdString();
+    }
+}
+
+TEST(Algarismos, SomenteEComZeros)
+{
+    const struct {
+        const char *texto;
+        bool somente;
+        const char *seis;  // com zeros até 6
+    } casos[] = {
+        {"1", true, "000001"},        {"000042", true, "000042"},   {"1234567", true, "1234567"},
+        {"", false, "000000"},        {" 12", false, "000 12"},     {"12 ", false, "00012 "},
+        {"-5", false, "0000-5"},      {"12A", false, "00012A"},     {"1,5", false, "0001,5"},
+        {"\u0663", false, "00000\u0663"},  // algarismo arábico-índico não é chave
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString t = u(c.texto);
+        EXPECT_EQ(algarismos::somente(t), c.somente);
+        EXPECT_EQ(algarismos::comZeros(t, 6), u(c.seis));
     }
 }
 

@@ -1,10 +1,10 @@
 // Textos de valor e de hora do preço da ordem.
 #include "textovalor.h"
 
+#include "dinheiro.h"
 #include "errodados.h"
 #include "formatacao.h"
 #include "textocampo.h"
-#include "validacoes.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(FormatarMoeda, MascaraDuasCasas)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.valor);
-        EXPECT_EQ(FormatarMoeda(c.valor), QString::fromUtf8(c.texto));
+        EXPECT_EQ(dinheiro::Formatar(c.valor), QString::fromUtf8(c.texto));
     }
 }
 
@@ -67,7 +67,7 @@ TEST(TextoDecimal, QuinzeSignificativosSemZerosNemExpoente)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);
-        EXPECT_EQ(TextoDecimal(c.valor), QString::fromUtf8(c.texto));
+        EXPECT_EQ(dinheiro::TextoDecimal(c.valor), QString::fromUtf8(c.texto));
     }
 }
 
@@ -85,7 +85,7 @@ TEST(LerValor, FormasAceitas)
         SCOPED_TRACE(c.texto);
         double v = -1;
         QString erro;
-        ASSERT_TRUE(LerValor(QString::fromUtf8(c.texto), &v, &erro)) << erro.toStdString();
+        ASSERT_TRUE(dinheiro::Ler(QString::fromUtf8(c.texto), &v, &erro)) << erro.toStdString();
         EXPECT_DOUBLE_EQ(v, c.valor);
     }
 }
@@ -102,7 +102,7 @@ TEST(LerValor, TextoQueNaoEhNumeroDaErroComOTexto)
         SCOPED_TRACE(t);
         double v = 0;
         QString erro;
-        EXPECT_FALSE(LerValor(QString::fromUtf8(t), &v, &erro));
+        EXPECT_FALSE(dinheiro::Ler(QString::fromUtf8(t), &v, &erro));
         EXPECT_TRUE(erro.contains(QLatin1Char('\'') + QString::fromUtf8(t) + QLatin1Char('\''))) << erro.toStdString();
     }
 }
@@ -153,11 +153,10 @@ TEST(LerValor, OsLeitoresDoProgramaConcordam)
         SCOPED_TRACE(t);
         const QString texto = QString::fromUtf8(t);
         double servico = -1;
-        const bool okServico = LerValor(texto, &servico, nullptr);
-        bool okCampos = false;
-        const double valorCampos = campos::TextoParaValor(texto, &okCampos);
-        EXPECT_EQ(okCampos, okServico);
-        EXPECT_EQ(campos::FormatarTextoValor(texto).ok, okServico);
+        const bool okServico = dinheiro::Ler(texto, &servico, nullptr);
+        bool okReformatado = false;
+        dinheiro::Reformatar(texto, &okReformatado);
+        EXPECT_EQ(okReformatado, okServico);
         QString erroTabela;
         dados::textoParaBanco(dados::TipoCampo::Decimal, texto, &erroTabela);
         EXPECT_EQ(erroTabela.isEmpty(), okServico) << erroTabela.toStdString();
@@ -170,10 +169,8 @@ TEST(LerValor, OsLeitoresDoProgramaConcordam)
         }
         EXPECT_EQ(okSaida, okServico);
         if (okServico) {
-            EXPECT_EQ(valorCampos, servico);
             EXPECT_EQ(saidaValor, servico);
-            EXPECT_EQ(saida::dinheiro(servico), FormatarMoeda(servico));
-            EXPECT_EQ(campos::FormatarNumero(servico), FormatarMoeda(servico));
+            EXPECT_EQ(saida::dinheiro(servico), dinheiro::Formatar(servico));
         }
     }
 }

@@ -37,34 +37,14 @@ double centavos(double valor)
 
 QString dinheiro(double valor) { return ::dinheiro::Formatar(valor); }
 
-namespace {
-
-// Já na forma "##0.00" ("0,50", "1234,50", "-3,00"): sai como está, sem a
-// volta por número (o caso comum de um relatório grande).
-bool jaFormatado(const QString &t)
-{
-    const qsizetype n = t.size();
-    qsizetype i = !t.isEmpty() && t[0] == QLatin1Char('-') ? 1 : 0;
-    const qsizetype inteiros = n - 3 - i;
-    if (inteiros < 1 || t[n - 3] != QLatin1Char(',')) return false;
-    if (inteiros > 1 && t[i] == QLatin1Char('0')) return false;
-    bool zero = true;
-    for (qsizetype k = i; k < n; ++k) {
-        if (k == n - 3) continue;
-        const char16_t c = t[k].unicode();
-        if (c < u'0' || c > u'9') return false;
-        if (c != u'0') zero = false;
-    }
-    return !(zero && i == 1);  // "-0,00" vira "0,00"
-}
-
-}  // namespace
-
 QString dinheiro(const QString &texto)
 {
-    if (jaFormatado(texto)) return texto;
     if (texto.trimmed().isEmpty()) return QStringLiteral("0,00");
-    return dinheiro(lerValor(texto));
+    bool ok = false;
+    QString erro;
+    const QString r = ::dinheiro::Reformatar(texto, &ok, &erro);
+    if (!ok) throw dados::ErroDados(erro);
+    return r;
 }
 
 QString aplicarMascara(double valor, const QString &mascara)

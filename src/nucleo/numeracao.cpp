@@ -1,5 +1,7 @@
 #include "numeracao.h"
 
+#include "algarismos.h"
+
 namespace numeracao {
 
 Proximo proximoNumero(const QString &ultimo, int digitos)
@@ -8,13 +10,10 @@ Proximo proximoNumero(const QString &ultimo, int digitos)
     const QString nome = digitos == kDigitosCodigo ? QStringLiteral("código") : QStringLiteral("número");
     const QString t = ultimo.trimmed();
     if (t.isEmpty()) {
-        r.numero = QStringLiteral("1").rightJustified(digitos, QLatin1Char('0'));
+        r.numero = algarismos::comZeros(QStringLiteral("1"), digitos);
         return r;
     }
-    bool soAlgarismos = true;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) soAlgarismos = false;
-    if (!soAlgarismos) {
+    if (!algarismos::somente(t)) {
         r.erro = QStringLiteral("O último %1 cadastrado, \"%2\", não é numérico. Corrija esse registro antes de "
                                 "incluir um novo.")
                      .arg(nome, t);
@@ -29,7 +28,7 @@ Proximo proximoNumero(const QString &ultimo, int digitos)
                      .arg(digitos);
         return r;
     }
-    r.numero = texto.rightJustified(digitos, QLatin1Char('0'));
+    r.numero = algarismos::comZeros(texto, digitos);
     return r;
 }
 

@@ -269,4 +269,33 @@ QString TextoDecimal(double valor)
     return deAscii(r.data(), int(r.size()));
 }
 
+bool JaFormatado(const QString &t)
+{
+    const qsizetype n = t.size();
+    const qsizetype i = !t.isEmpty() && t[0] == QLatin1Char('-') ? 1 : 0;
+    const qsizetype inteiros = n - 3 - i;
+    if (inteiros < 1 || t[n - 3] != QLatin1Char(',')) return false;
+    if (inteiros > 1 && t[i] == QLatin1Char('0')) return false;
+    bool zero = true;
+    for (qsizetype k = i; k < n; ++k) {
+        if (k == n - 3) continue;
+        const char16_t c = t[k].unicode();
+        if (c < u'0' || c > u'9') return false;
+        if (c != u'0') zero = false;
+    }
+    return !(zero && i == 1);
+}
+
+QString Reformatar(const QString &texto, bool *ok, QString *erro)
+{
+    if (ok) *ok = true;
+    if (JaFormatado(texto)) return texto;
+    double v = 0.0;
+    if (!Ler(texto, &v, erro)) {
+        if (ok) *ok = false;
+        return texto;
+    }
+    return Formatar(v);
+}
+
 }  // namespace dinheiro

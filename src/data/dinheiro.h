@@ -32,4 +32,14 @@ QString Formatar(double valor);
 // direita e nunca em notação científica (a tabela não aceitaria "5E-5").
 QString TextoDecimal(double valor);
 
+// Já na forma que Formatar escreve ("0,50", "1234,50", "-3,00"): o texto pode
+// sair como está, sem a volta por número. Zero à esquerda ("00,10") e o zero
+// negativo ("-0,00", que Formatar escreve "0,00") não estão nessa forma.
+bool JaFormatado(const QString &texto);
+
+// Texto de valor reescrito na forma de Formatar: o já formatado volta como
+// está e o vazio vira "0,00". O que não é valor volta intocado, com false em
+// *ok e a mensagem de conversão em *erro.
+QString Reformatar(const QString &texto, bool *ok = nullptr, QString *erro = nullptr);
+
 }  // namespace dinheiro

@@ -1,5 +1,6 @@
 #include "calculoordem.h"
 
+#include "dinheiro.h"
 #include "textovalor.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ QString textoTotalHoras(int horas, int minutos)
 bool lerTodos(std::initializer_list<std::pair<const QString *, double *>> campos, QString *erro)
 {
     for (const auto &c : campos)
-        if (!LerValor(*c.first, c.second, erro)) return false;
+        if (!dinheiro::Ler(*c.first, c.second, erro)) return false;
     return true;
 }
 
@@ -109,28 +110,16 @@ bool novoTotal(TextosTela &t, bool valorFixo, QString *erro)
     if (!lerTodos({{valorFixo ? &t.valor : &t.valorServico, &base}, {&t.seguro, &seguro},
                    {&t.taxaPerim, &taxa}, {&t.porcentagem, &porc}}, erro))
         return false;
-    t.valorTotal = FormatarMoeda(base + seguro + taxa + base * porc / 100.0);
+    t.valorTotal = dinheiro::Formatar(base + seguro + taxa + base * porc / 100.0);
     return true;
 }
 
 // Texto já na forma "##0.00" fica como está (e sem cópia).
-bool jaFormatado(const QString &t)
-{
-    const int n = t.size();
-    if (n < 4 || t.at(n - 3) != QLatin1Char(',')) return false;
-    if (t.at(0) == QLatin1Char('0') && n != 4) return false;
-    for (int i = 0; i < n; ++i)
-        if (i != n - 3 && (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))) return false;
-    return true;
-}
-
 bool reformatar(QString &campo, QString *erro)
 {
-    if (jaFormatado(campo)) return true;
-    double v = 0;
-    if (!LerValor(campo, &v, erro)) return false;
-    campo = FormatarMoeda(v);
-    return true;
+    bool ok = false;
+    campo = dinheiro::Reformatar(campo, &ok, erro);
+    return ok;
 }
 
 // Diferença de valores com 15 algarismos: sem isto o ruído binário da
@@ -196,23 +185,23 @@ ResultadoOrdem CalcularOrdem(const EntradaOrdem &entrada, InicioContagem inicio)
         const double vf = m.de50 * 1.5 * porMinuto;
         const double vc = m.de100 * 2.0 * porMinuto;
         servico = vn + vf + vc;
-        f.valorNormal = TextoDecimal(vn);
-        f.valor50 = TextoDecimal(vf);
-        f.valor100 = TextoDecimal(vc);
-        t.valorServico = TextoDecimal(servico);
+        f.valorNormal = dinheiro::TextoDecimal(vn);
+        f.valor50 = dinheiro::TextoDecimal(vf);
+        f.valor100 = dinheiro::TextoDecimal(vc);
+        t.valorServico = dinheiro::TextoDecimal(servico);
     }
     // A porcentagem incide só sobre o serviço, nunca sobre seguro e taxa.
-    t.valorTotal = FormatarMoeda(servico + seguro + taxa + porc / 100.0 * servico);
-    if (!jaFormatado(t.valor)) t.valor = FormatarMoeda(valor);
+    t.valorTotal = dinheiro::Formatar(servico + seguro + taxa + porc / 100.0 * servico);
+    if (!dinheiro::JaFormatado(t.valor)) t.valor = dinheiro::Formatar(valor);
 
     // O motorista recebe pelos mesmos minutos de cada faixa, mínimo incluído.
     if (!entrada.valorMotoristaDigitado && entrada.motoristaEncontrado) {
         double hora = 0;
-        if (!LerValor(entrada.valorHoraMotorista, &hora, &r.erro)) return r;
+        if (!dinheiro::Ler(entrada.valorHoraMotorista, &hora, &r.erro)) return r;
         const double porMinuto = hora / 60.0;
-        f.motoristaNormal = TextoDecimal(m.normal * porMinuto);
-        f.motorista50 = TextoDecimal(m.de50 * 1.5 * porMinuto);
-        f.motorista100 = TextoDecimal(m.de100 * 2.0 * porMinuto);
+        f.motoristaNormal = dinheiro::TextoDecimal(m.normal * porMinuto);
+        f.motorista50 = dinheiro::TextoDecimal(m.de50 * 1.5 * porMinuto);
+        f.motorista100 = dinheiro::TextoDecimal(m.de100 * 2.0 * porMinuto);
     }
     if (!reformatar(t.valorMotorista, &r.erro)) return r;
 
@@ -344,7 +333,7 @@ ResultadoGravacao PrepararGravacao(const EntradaOrdem &entrada)
                        {&f.valor100, &vc}}, &g.erro))
             return g;
         const double descontos = seguro + vn + vf + vc;
-        c.totTaxa = TextoDecimal(arredondarComo(total - descontos, std::max(std::fabs(total), std::fabs(descontos))));
+        c.totTaxa = dinheiro::TextoDecimal(arredondarComo(total - descontos, std::max(std::fabs(total), std::fabs(descontos))));
     }
 
     if (entrada.valorMotoristaDigitado) {
@@ -354,7 +343,7 @@ ResultadoGravacao PrepararGravacao(const EntradaOrdem &entrada)
         double cn = 0, cf = 0, cc = 0;
         if (!lerTodos({{&f.motoristaNormal, &cn}, {&f.motorista50, &cf}, {&f.motorista100, &cc}}, &g.erro)) return g;
         c.valMot = kZeroValor;
-        c.totValMot = TextoDecimal(cn + cf + cc);
+        c.totValMot = dinheiro::TextoDecimal(cn + cf + cc);
     }
     return g;
 }
