@@ -1,5 +1,6 @@
 #include "tarvelisco0052_0.h"
 
+#include "campos.h"
 #include "pesquisasfaturas.h"
 
 #include <QLineEdit>
@@ -26,7 +27,7 @@ TTarvelisco0052_0::TTarvelisco0052_0(QWidget *parent) : DialogoPesquisa(definica
 {
     Btn_Cancel->hide();
     QObject::disconnect(Btn_Retornar, &QPushButton::clicked, nullptr, nullptr);
-    connect(Btn_Retornar, &QPushButton::clicked, this, [this] {
+    campos::AoClicarSemSaida(Btn_Retornar, this, [this] {
         fecharCursor();
         close();
     });
