@@ -1,7 +1,7 @@
 // Grava com o pxlib as sementes do fuzz_paradox numa pasta: tabelas válidas
 // de cada tipo de campo e tamanho, e as estragadas que já deram problema
-// (cadeia em laço, bloco fora do arquivo, carimbo fora do alcance, BCD com
-// casas trocadas).
+// (cadeia em laço, bloco fora do arquivo, tabela com senha, carimbo fora do
+// alcance, BCD com casas trocadas).
 #include "escritorparadox.h"
 
 #include <QDir>
@@ -43,6 +43,11 @@ int main(int argc, char **argv)
     poe16(laco, inicioDoBloco(d, blocos), 1);
     QByteArray fora = d;
     poe16(fora, inicioDoBloco(d, 1), 300);
+    // Senha no segundo cabeçalho ou no primeiro: o pxlib decifrava lixo e travava.
+    QByteArray senha = d;
+    poe16(senha, 0x5C, 1);
+    QByteArray senha1 = d;
+    poe16(senha1, 0x27, 0);
     const QByteArray t = conteudo(caminho("tipos.db"));
     QByteArray carimboLonge = t;
     // O carimbo começa após 12+4+8+8+1+4+2+4 bytes do registro; 0x7f.. é um
@@ -52,6 +57,7 @@ int main(int argc, char **argv)
     QByteArray bcdTrocado = t;
     bcdTrocado[primeiroRegistro(t) + 51] = char((quint8(t[primeiroRegistro(t) + 51]) & 0xc0) | 5);
     ok = gravarConteudo(caminho("laco.db"), laco) && gravarConteudo(caminho("fora.db"), fora) &&
+         gravarConteudo(caminho("senha.db"), senha) && gravarConteudo(caminho("senha1.db"), senha1) &&
          gravarConteudo(caminho("carimbo.db"), carimboLonge) && gravarConteudo(caminho("bcd.db"), bcdTrocado);
     return ok ? 0 : 1;
 }

@@ -160,6 +160,7 @@ QString baixarArquivo(const QUrl &url, const QString &destino, const Baixa &b)
     if (res == CURLE_REMOTE_FILE_NOT_FOUND || res == CURLE_HTTP_RETURNED_ERROR)
         return QStringLiteral("arquivo não encontrado no servidor");
     if (res == CURLE_OPERATION_TIMEDOUT) return QStringLiteral("tempo esgotado");
+    if (res == CURLE_UNSUPPORTED_PROTOCOL) return QStringLiteral("protocolo não aceito (só ftp:// ou ftps://)");
     if (res != CURLE_OK) return QString::fromUtf8(curl_easy_strerror(res));
     if (b.figura && avisos::lerFigura(r.dados).isNull()) return QStringLiteral("o arquivo recebido não é uma figura");
 

@@ -26,6 +26,8 @@ pesquisa::Definicao definicaoTela()
 TTarvelisco0052_0::TTarvelisco0052_0(QWidget *parent) : DialogoPesquisa(definicaoTela(), parent)
 {
     Btn_Cancel->hide();
+    // A consulta só olha: escolher uma linha não fecha a tela.
+    QObject::disconnect(DBGrid1, &pesquisa::GradePesquisa::linhaConfirmada, nullptr, nullptr);
     QObject::disconnect(Btn_Retornar, &QPushButton::clicked, nullptr, nullptr);
     campos::AoClicarSemSaida(Btn_Retornar, this, [this] {
         fecharCursor();

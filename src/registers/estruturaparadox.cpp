@@ -36,12 +36,20 @@ QString conferirEstrutura(QIODevice &arquivo)
     const quint32 blocosUsados = le(h, 0x0C, 2);
     const quint32 primeiro = le(h, 0x0E, 2);
     const quint32 campos = le(h, 0x21, 2);
+    // Da versão 3.5 em diante o primeiro campo da senha traz a marca
+    // ff00ff00 e a senha fica no segundo cabeçalho; qualquer outro valor é a
+    // senha (o pxlib lê assim).
+    const quint32 versao = quint8(h[0x39]);
+    const quint32 senha1 = le(h, 0x25, 4);
+    const quint32 senha = versao >= 4 && senha1 == 0xff00ff00u ? le(h, 0x5C, 4) : senha1;
     if (tipo != kTabelaIndexada && tipo != kTabelaSemIndice) return invalido;
     if (registro == 0 || cabecalho == 0 || cabecalho % 0x800 != 0 || kbBloco == 0 || kbBloco > 32) return invalido;
     if (campos == 0 || campos > 255) return invalido;
     const qint64 bloco = qint64(kbBloco) * 1024;
     if (registro + 6 > bloco) return invalido;
     if (tamanho < qint64(cabecalho) + qint64(blocosUsados) * bloco) return invalido;
+    // Sem a senha o pxlib decifra lixo, e um bloco de lixo pode prendê-lo.
+    if (senha != 0) return QStringLiteral("a tabela está protegida por senha");
 
     // Cadeia de blocos a partir do primeiro; cada bloco começa com o próximo,
     // o anterior e a posição do último registro (negativa no bloco vazio).

@@ -155,6 +155,33 @@ void Executor::terminar(int codigo)
     QApplication::exit(codigo);
 }
 
+namespace {
+// Devolve -1 quando fixou o relógio, ou o índice do argumento recusado.
+int fixarRelogio(const QStringList &a)
+{
+    const QDate d = QDate::fromString(a.value(0), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return 0;
+    if (a.size() < 2) {
+        relogio::fixarHoje(d);
+        return -1;
+    }
+    // Com a hora, o relógio fica parado nesse momento.
+    const QTime h = QTime::fromString(a[1], QStringLiteral("HH:mm:ss"));
+    if (!h.isValid()) return 1;
+    relogio::fixarMomento(QDateTime(d, h));
+    return -1;
+}
+}  // namespace
+
+void fixarRelogioAntes(const QVector<Passo> &passos)
+{
+    for (const Passo &p : passos) {
+        if (p.partes.value(0) != QLatin1String("hoje")) continue;
+        fixarRelogio(p.partes.mid(1));
+        return;
+    }
+}
+
 bool Executor::falha(const QString &esperado, const QString &encontrado)
 {
     const Passo &p = *m_atual;
@@ -263,17 +290,9 @@ bool Executor::rodar(const Passo &p)
 
     if (cmd == QLatin1String("hoje")) {
         if (!exigir(1)) return false;
-        const QDate d = QDate::fromString(a[0], QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid()) return falha(QStringLiteral("data dd/mm/aaaa"), a[0]);
-        if (a.size() < 2) {
-            relogio::fixarHoje(d);
-            return true;
-        }
-        // Com a hora, o relógio fica parado nesse momento.
-        const QTime h = QTime::fromString(a[1], QStringLiteral("HH:mm:ss"));
-        if (!h.isValid()) return falha(QStringLiteral("hora hh:mm:ss"), a[1]);
-        relogio::fixarMomento(QDateTime(d, h));
-        return true;
+        const int recusado = fixarRelogio(a);
+        if (recusado < 0) return true;
+        return falha(recusado == 0 ? QStringLiteral("data dd/mm/aaaa") : QStringLiteral("hora hh:mm:ss"), a[recusado]);
     }
     if (cmd == QLatin1String("menu")) {
         if (!exigir(1)) return false;

@@ -17,6 +17,11 @@ class BancoDados;
 // Roda os passos de um roteiro dentro do laço de eventos do programa real.
 // Cada passo sai de um temporizador: se um passo abre uma janela modal, os
 // passos seguintes continuam dentro do laço dela.
+// O "hoje" vale para o roteiro inteiro: aplicado antes de montar o
+// programa, as telas criadas no início já nascem com essa data (a data de
+// um recibo novo, por exemplo, não depende do dia em que o roteiro roda).
+void fixarRelogioAntes(const QVector<Passo> &passos);
+
 class Executor : public QObject, public msg::Interceptador {
     Q_OBJECT
 public:

@@ -43,6 +43,7 @@ int rodarRoteiro(const QString &arquivo, const QString &pastaDada)
     // A visualização gráfica vira PDFs numerados em $DADOS/Previas.
     saida::definirPreviaEmPdf(QDir(pasta).filePath(QStringLiteral("Previas")));
 
+    fixarRelogioAntes(passos);
     Programa programa(OpcoesPrograma{pasta, false, false});
     Executor executor(programa, arquivo, passos);
     if (!programa.iniciar()) {

@@ -70,7 +70,7 @@ TEST_F(Colunas, PesquisasCabemNoDialogo)
         bool cabeInteira;
     } casos[] = {
         {"TTarvelisco0013_1", true},  {"TTarvelisco0051_1", true},  {"TTarvelisco0052_0", true},
-        {"TTarvelisco0031_1", true},  {"TTarvelisco0061_1", true},  {"TTarvelisco0062_1", true},
+        {"TTarvelisco0031_1", false}, {"TTarvelisco0061_1", true},  {"TTarvelisco0062_1", true},
         {"TTarvelisco0063_1", true},  {"TTarvelisco0011_1", false}, {"TTarvelisco0012_1", false},
         {"TTarvelisco0021_1", false}, {"TTarvelisco0022_1", false},
     };

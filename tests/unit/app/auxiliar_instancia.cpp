@@ -5,6 +5,7 @@
 // até a janela principal encerrar.
 #include "mensagens.h"
 #include "programa.h"
+#include "senhas.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) return 2;
+    dados::definirIteracoesSenhaParaTestes(1000);  // o banco novo cria o usuário padrão
     Saida saida;
     msg::definirInterceptador(&saida);
     Programa programa(OpcoesPrograma{QString::fromLocal8Bit(argv[1]), true, false});

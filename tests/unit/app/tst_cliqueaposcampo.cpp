@@ -38,8 +38,8 @@ TEST_F(CliqueAposCampo, AcaoNoPrimeiroClique)
          },
          "Ed_Salario", "1200", "Btn_Gravar", "tbmotociclista", nullptr},
         {"TTarvelisco0013_0", novo, "Ed_Desp", "ALMOCO", "Btn_Gravar", "tbdespesa", nullptr},
-        {"TTarvelisco00Emp_0", novo, "Ed_CCor", "12345", "Btn_Gravar", "tbempresa", 0,
-         "Preencha a razão social."},
+        {"TTarvelisco00Emp_0", novo, "Ed_CCor", "12345", "Btn_Gravar", "tbempresa",
+         "Razão social do cliente deve ser preenchido."},
         {"TTarvelisco0061_0", novo, "Eddesc", "SERVICOS", "Btn_Gravar", "tbcadlanc", nullptr},
         // O código do tipo achado manda o foco ao valor: isso não é recusa.
         {"TTarvelisco0062_0",
@@ -66,11 +66,11 @@ TEST_F(CliqueAposCampo, AcaoNoPrimeiroClique)
              novo(t);
              digitar(t, "Edcod", "1");
              escrever(t, "Edmat", "NF1");
-             escrever(t, "Edqtd", "2");
+             escrever(t, "Edqtd", "1");
              clicar(t, "Btn_Gerar");
          },
          "Edvalor", "100", "Btn_Gravar", "tbdupfat", nullptr},
-        {"TTarvelisco0021_0", novo, "Edcodcli", "1", "Btn_Gravar", "tbordem", ""},
+        {"TTarvelisco0021_0", novo, "Edcodcli", "1", "Btn_Gravar", "tbordem", nullptr},
         {"TTarvelisco0031_0", novo, "Edcodmot", "1", "Btn_Gravar", "tbentrdesp", ""},
     };
     for (const Caso &c : casos) {
@@ -83,10 +83,10 @@ TEST_F(CliqueAposCampo, AcaoNoPrimeiroClique)
         digitar(tela, c.campo, c.digitado);
         clicar(tela, c.botao);
         if (c.mensagem) {
-            EXPECT_EQ(caixas.textos().value(0), u(c.mensagem));
+            EXPECT_EQ(caixas.textos().value(0).toStdString(), c.mensagem);
             EXPECT_EQ(contar(u(c.tabela)), antes);
         } else {
-            EXPECT_EQ(caixas.textos(), QStringList());
+            EXPECT_EQ(caixas.textos().join(u("|")).toStdString(), "");
             EXPECT_EQ(contar(u(c.tabela)), antes + 1);
         }
         if (auto *b = controle<QPushButton>(tela, "Btn_Cancel"); b && b->isEnabled()) b->click();

@@ -34,13 +34,14 @@ protected:
 };
 
 // Cada diálogo, pelas duas formas: a linha escolhida chega à rota e o
-// diálogo fecha, como no "&Retornar".
+// diálogo fecha, como no "&Retornar". A tela de consulta de faturas, feita
+// da mesma peça, só olha: fica aberta.
 TEST_F(PesquisasLinha, DuploCliqueEEnterDevolvemALinha)
 {
     QList<pesquisa::DialogoPesquisa *> todos;
     for (QWidget *w : telas::todas())
         if (auto *d = qobject_cast<pesquisa::DialogoPesquisa *>(w)) todos.append(d);
-    ASSERT_GE(todos.size(), 12);
+    ASSERT_GE(todos.size(), 11);  // as dez pesquisas e a consulta de faturas
 
     QWidget destino;
     for (pesquisa::DialogoPesquisa *d : todos) {
@@ -74,10 +75,11 @@ TEST_F(PesquisasLinha, DuploCliqueEEnterDevolvemALinha)
             ASSERT_TRUE(QTest::qWaitForWindowActive(d));
             ASSERT_GE(d->modelo().rowCount(), 1);
             f.escolher(d->DBGrid1, d->DBGrid1->visualRect(d->modelo().index(0, 0)));
-            EXPECT_EQ(copias, 1);
-            EXPECT_FALSE(d->isVisible());
+            const bool consulta = classe == u("TTarvelisco0052_0");
+            EXPECT_EQ(copias, consulta ? 0 : 1);
+            EXPECT_EQ(d->isVisible(), consulta);
             d->close();
         }
     }
-    EXPECT_EQ(caixas.textos(), QStringList());
+    EXPECT_EQ(caixas.textos().join(u("|")).toStdString(), "");
 }

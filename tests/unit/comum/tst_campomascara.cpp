@@ -205,7 +205,7 @@ TEST(CampoMascara, TelefoneEPlacaEmDuasFormas)
         {fone, "98765-", "98765-    "},
         {fone, "9876512345", "98765-1234"},
         {fone, "98a765x1234", "98765-1234"},
-        {fone, "abcd", "    -    "},
+        {fone, "a1b2", "12  -    "},
         {fone, "", "    -    "},
         {placa, "BRA2E19", "BRA2E19"},
         {placa, "bra2e19", "BRA2E19"},

@@ -141,6 +141,8 @@ TEST_F(LeitorParadox, CadeiaDeBlocosEstragadaDaErroSemTravar)
         {"cabeçalho com registros a mais", 0x06, 201, "cabeçalho anuncia 201"},
         {"posição do último registro além do bloco", inicioDoBloco(bom, 1) + 4, 0x7fff, "tamanho impossível"},
         {"menos blocos anunciados que os da cadeia", 0x0C, blocos - 1, "passa dos"},
+        {"tabela cifrada", 0x5C, 1, "protegida por senha"},
+        {"senha no primeiro cabeçalho", 0x27, 0, "protegida por senha"},
     };
     for (const Caso &c : casos) {
         QByteArray b = bom;

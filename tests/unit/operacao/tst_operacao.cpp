@@ -227,12 +227,20 @@ protected:
 
 TEST_F(Despesas, LinhaComDataVaziaOuImpossivelNaoEntra)
 {
-    for (const char *data : {"  /  /    ", "31/02/2026", "00/13/2026"}) {
+    const struct {
+        const char *data;
+        QStringList mensagens;
+    } casos[] = {
+        {"  /  /    ", {QStringLiteral("Informe a data da despesa.")}},
+        {"31/02/2026", {QStringLiteral("Dia incorreto, pois neste mês não tem dia 29, 30 ou 31")}},
+        {"00/13/2026", {QStringLiteral("Dia incorreto!"), QStringLiteral("Mês incorreto!")}},
+    };
+    for (const auto &c : casos) {
         caixas.textos.clear();
-        tela->Eddata->setText(QLatin1String(data));
+        tela->Eddata->setText(QLatin1String(c.data));
         linha("10");
-        EXPECT_FALSE(caixas.textos.isEmpty()) << data;
-        EXPECT_EQ(contar(QStringLiteral("tbentrdesp")), 1) << data;
+        EXPECT_EQ(caixas.textos, c.mensagens) << c.data;
+        EXPECT_EQ(contar(QStringLiteral("tbentrdesp")), 1) << c.data;
     }
 }
 

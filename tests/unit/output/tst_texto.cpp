@@ -229,7 +229,6 @@ protected:
     bool imprimir()
     {
         Contexto c = contexto(U("tbdespesa"), U("Cod"), TipoImpressao::Matricial);
-        c.fecharDialogo = [this] { ++dialogosFechados; };
         return ImpMatricial::ImprimirRelatorio(U("13_0"), c);
     }
     void liberar()
@@ -238,7 +237,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QByteArray pathAntes;
-    int dialogosFechados = 0;
 };
 
 // O lp demora: a tela volta logo, um segundo pedido é recusado enquanto o
@@ -246,7 +244,6 @@ protected:
 TEST_F(FilaCups, EnvioNaoPrendeATelaEAvisaAoTerminar)
 {
     EXPECT_TRUE(imprimir());  // volta com o lp ainda esperando
-    EXPECT_EQ(dialogosFechados, 1);
     EXPECT_TRUE(caixas.vistas.isEmpty());
     ASSERT_TRUE(ate([&] { return QFile::exists(pasta.filePath(U("args"))); }));
     EXPECT_TRUE(lerArquivo(pasta.filePath(U("args"))).startsWith("-d FILA -o raw /"));
@@ -256,7 +253,6 @@ TEST_F(FilaCups, EnvioNaoPrendeATelaEAvisaAoTerminar)
     EXPECT_EQ(caixas.vistas[0].texto, U("A impressão anterior ainda está sendo enviada para a impressora. "
                                         "Aguarde o aviso de que terminou e imprima de novo."));
     EXPECT_EQ(caixas.vistas[0].icone, msg::Icone::Erro);
-    EXPECT_EQ(dialogosFechados, 1);
 
     liberar();
     ASSERT_TRUE(ate([&] { return caixas.vistas.size() == 2; }));

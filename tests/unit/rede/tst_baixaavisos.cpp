@@ -110,7 +110,7 @@ TEST(BaixaAvisos, ProtocoloForaDoFtpRecusado)
     b.limite = 2048;
     const QUrl url(http.endereco(T("boa.jpg")));
     const QString motivo = foraDaLinha([&] { return rede::baixarArquivo(url, d.filePath(T("1.jpg")), b); });
-    EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_EQ(motivo, T("protocolo não aceito (só ftp:// ou ftps://)"));
     EXPECT_FALSE(QFile::exists(d.filePath(T("1.jpg"))));
     EXPECT_EQ(http.conexoes, 0);
 }
@@ -144,12 +144,14 @@ TEST(BaixaAvisos, EnderecoPublicoGotejadoTemPrazoTotalEPara)
     RespondedorHttp http;
     http.respostas.insert("/goteja", {200, QByteArray(200, '1'), false, 50});  // 10 s inteiro
     EXPECT_EQ(foraDaLinha([&] { return rede::ipPublico(http.endereco(T("goteja")), 1500); }), T("ERRO"));
+    QElapsedTimer t;
+    t.start();
+    while (http.abandonos < 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(http.abandonos, 1);
 
     std::atomic_bool cancelar{false};
     auto futuro = std::async(std::launch::async, [&] { return rede::ipPublico(http.endereco(T("goteja")), 60000, &cancelar); });
-    QElapsedTimer t;
-    t.start();
+    t.restart();
     const qint64 antes = http.gotejados;
     while (http.gotejados < antes + 3 && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     cancelar = true;

@@ -247,8 +247,9 @@ TEST_F(TelasRelatorio, LimpamOuMantemOsCamposComoCadaTelaDeclara)
         EXPECT_TRUE(tela->dialogo()->isVisible());
         EXPECT_EQ(tela->Eddata1->text(), c.mantem ? QStringLiteral("01/01/2008") : hoje);
         EXPECT_EQ(tela->Eddata2->text(), c.mantem ? marca : hoje);
-        if (auto *comp = tela->findChild<QRadioButton *>(QStringLiteral("Edcomp")))
+        if (auto *comp = tela->findChild<QRadioButton *>(QStringLiteral("Edcomp"))) {
             EXPECT_EQ(comp->isChecked(), c.mantem);
+        }
         tela->dialogo()->close();
         tela->fecharDados();
     }
