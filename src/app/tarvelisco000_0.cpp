@@ -151,7 +151,7 @@ void TTarvelisco000_0::criarPainel()
     m_entrar = new QPushButton(QStringLiteral("&Entrar"), m_grupoLocal);
     m_entrar->setObjectName(QStringLiteral("Btn_Ok"));
     m_entrar->setEnabled(false);
-    connect(m_entrar, &QPushButton::clicked, this, &TTarvelisco000_0::Btn_OkClick);
+    campos::AoClicarSemSaida(m_entrar, this, [this] { Btn_OkClick(); });
     campos::EnterComoTab(m_usuario);
     campos::EnterComoTab(m_senha);
 

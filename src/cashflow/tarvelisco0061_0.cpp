@@ -36,20 +36,20 @@ TTarvelisco0061_0::TTarvelisco0061_0(QWidget *parent)
     : TelaCadastro(QStringLiteral("TTarvelisco0061_0"), QStringLiteral("Cadastro de Lançamentos"), configuracao(),
                    parent)
 {
-    dataDoDia();
+    mostrarData();
     Edcod = codigo("Edcod", QStringLiteral("Codigo"));
     Eddesc = texto("Eddesc", QStringLiteral("Descricao"), 40);
     Eddata = data("Eddata", QStringLiteral("Data"), QStringLiteral("!99/99/9999;1;_"));
-    largura(Edcod, 6);
-    largura(Eddata, 10);
+    leiaute::largura(Edcod, 6);
+    leiaute::largura(Eddata, 10);
     Eddesc->setMinimumWidth(Eddesc->fontMetrics().averageCharWidth() * 42);
 
     auto *g = new QGridLayout;
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(6);
-    linha(g, 0, {{QStringLiteral("Código :"), Edcod}});
-    linha(g, 1, {{QStringLiteral("Descrição :"), Eddesc, 1}});
-    linha(g, 2, {{QStringLiteral("Data da Última Atualização :"), Eddata}});
+    leiaute::linha(g, 0, {{QStringLiteral("Código :"), Edcod}});
+    leiaute::linha(g, 1, {{QStringLiteral("Descrição :"), Eddesc, 1}});
+    leiaute::linha(g, 2, {{QStringLiteral("Data da Última Atualização :"), Eddata}});
     corpo()->addLayout(g);
 
     DBGrid1 = new QTableWidget(0, 3, this);
@@ -67,7 +67,8 @@ TTarvelisco0061_0::TTarvelisco0061_0(QWidget *parent)
     corpo()->addWidget(DBGrid1, 1);
     // Clique ou teclas na grade carregam a linha, só fora da edição.
     // (o foco que entra na grade não conta: só o clique e as teclas do usuário).
-    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { carregarLinhaDaGrade(i.row()); });
+    connect(DBGrid1, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { msg::protegido([&] { carregarLinhaDaGrade(i.row()); }); });
     DBGrid1->installEventFilter(this);
 
     concluirMontagem({Eddesc});

@@ -5,11 +5,11 @@
 #include "cursor.h"
 #include "datamodule.h"
 #include "dinheiro.h"
+#include "leiaute.h"
 #include "mensagens.h"
 #include "pesquisa.h"
 #include "pesquisarotas.h"
 #include "relogio.h"
-#include "telacadastro.h"
 #include "tiposlancamento.h"
 
 #include <QGridLayout>
@@ -97,15 +97,7 @@ TelaConta::TelaConta(const caixa::TipoConta &tipo, QWidget *parent)
                     },
                     Edcod);
     }
-    caixa::ligarTipoLancamento(Edcod, Eddesc, Edval);
-    connect(Btn_ConsLanc, &QPushButton::clicked, this,
-            [this] { pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0061_1"), m_tipo.chaveTipo); });
-    ligarPesquisa(QStringLiteral("TTarvelisco0061_1"), m_tipo.chaveTipo,
-                  [this](const dados::Cursor &c) {
-                      Edcod->setText(c.texto(QStringLiteral("Codigo")));
-                      Eddesc->setText(c.texto(QStringLiteral("Descricao")));
-                  },
-                  Edval);
+    caixa::ligarTipoLancamento(*this, Edcod, Eddesc, Btn_ConsLanc, m_tipo.chaveTipo, Edval);
     pesquisa::registrarRota(m_tipo.pesquisa, m_tipo.chave, this,
                             [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) { return receberLancamento(c); });
     campos::FiltrarTeclaValor(Edval);
@@ -143,45 +135,45 @@ void TelaConta::montar()
     auto data = [this](const char *nome) {
         auto *d = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
         d->setObjectName(QLatin1String(nome));
-        TelaCadastro::largura(d, 10);
+        leiaute::largura(d, 10);
         return d;
     };
     Ednum = edit("Ednum", 10);
-    TelaCadastro::largura(Ednum, 10);
+    leiaute::largura(Ednum, 10);
     if (m_tipo.cliente) {
         Edcodc = edit("Edcodc", 6);
-        TelaCadastro::largura(Edcodc, 6);
+        leiaute::largura(Edcodc, 6);
         Edcli = edit("Edcli", 40);
         Btn_ConsCli = botao("Btn_ConsCli");
     }
     Edcod = edit("Edcod", 6);
-    TelaCadastro::largura(Edcod, 6);
+    leiaute::largura(Edcod, 6);
     Eddesc = edit("Eddesc", 40);
     Btn_ConsLanc = botao("Btn_ConsLanc");
     Edval = new QLineEdit(this);
     Edval->setObjectName(QStringLiteral("Edval"));
     campos::TamanhoMaximo(Edval, 6);
     Edval->setAlignment(Qt::AlignRight);
-    TelaCadastro::largura(Edval, 9);
+    leiaute::largura(Edval, 9);
     Eddata1 = data("Eddata1");
     Eddata2 = data("Eddata2");
     if (!m_tipo.cliente) {
         Ednota = edit("Ednota", 8);
-        TelaCadastro::largura(Ednota, 8);
+        leiaute::largura(Ednota, 8);
     }
 
-    auto *g = TelaCadastro::grade();
+    auto *g = leiaute::grade();
     int r = 0;
-    TelaCadastro::linha(g, r++, {{m_tipo.rotuloNumero, Ednum}});
+    leiaute::linha(g, r++, {{m_tipo.rotuloNumero, Ednum}});
     if (m_tipo.cliente)
-        TelaCadastro::linha(g, r++, {{QStringLiteral("Cliente :"), Edcodc}, {QString(), Edcli, 1}, {QString(), Btn_ConsCli}});
-    TelaCadastro::linha(g, r++, {{QStringLiteral("Lançamento :"), Edcod}, {QString(), Eddesc, 1},
+        leiaute::linha(g, r++, {{QStringLiteral("Cliente :"), Edcodc}, {QString(), Edcli, 1}, {QString(), Btn_ConsCli}});
+    leiaute::linha(g, r++, {{QStringLiteral("Lançamento :"), Edcod}, {QString(), Eddesc, 1},
                                  {QString(), Btn_ConsLanc}, {QStringLiteral("Valor :"), Edval}});
     if (m_tipo.cliente)
-        TelaCadastro::linha(g, r++, {{QStringLiteral("Data de Vencimento :"), Eddata1},
+        leiaute::linha(g, r++, {{QStringLiteral("Data de Vencimento :"), Eddata1},
                                      {QStringLiteral("Data do Pagamento :"), Eddata2}});
     else
-        TelaCadastro::linha(g, r++, {{QStringLiteral("Data de Vencimento :"), Eddata1},
+        leiaute::linha(g, r++, {{QStringLiteral("Data de Vencimento :"), Eddata1},
                                      {QStringLiteral("Data do Pagamento :"), Eddata2},
                                      {QStringLiteral("Nº da Nota :"), Ednota}});
     corpo()->addLayout(g);

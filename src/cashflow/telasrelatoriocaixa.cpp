@@ -89,18 +89,7 @@ TelaRelatorioContas::TelaRelatorioContas(const Membro &m, QWidget *parent)
     adicionarLinha({Edcomp, Edlanc});
     setTabOrder(Edcod, Eddata1);
 
-    caixa::ligarTipoLancamento(Edcod, Eddesc, Eddata1);
-    connect(Btn_ConsLanc, &QPushButton::clicked, this,
-            [this] { pesquisa::AbrirPesquisa(QStringLiteral("TTarvelisco0061_1"), m_membro.chavePesquisa); });
-    // A escolha na pesquisa preenche o tipo, como nas telas de contas.
-    pesquisa::registrarRota(
-        QStringLiteral("TTarvelisco0061_1"), m_membro.chavePesquisa, this,
-        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) {
-            Edcod->setText(c.texto(QStringLiteral("Codigo")));
-            Eddesc->setText(c.texto(QStringLiteral("Descricao")));
-            return true;
-        },
-        Eddata1);
+    caixa::ligarTipoLancamento(*this, Edcod, Eddesc, Btn_ConsLanc, m_membro.chavePesquisa, Eddata1);
     desmarcar({Edcomp, Edlanc});
 }
 
@@ -127,8 +116,6 @@ QString TelaRelatorioContas::conferir()
     if (Edlanc->isChecked()) {
         recusarEm(Edcod);
         if (Edcod->text().isEmpty()) return QStringLiteral("Selecine o tipo de lançamento que deseja imprimir o relatório.");
-        // O código pode vir sem a saída do campo (clique direto no botão).
-        if (!caixa::tipoLancamento(Edcod->text())) return caixa::mensagemTipoInexistente();
     }
     return QString();
 }

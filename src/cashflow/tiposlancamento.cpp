@@ -1,48 +1,61 @@
 #include "tiposlancamento.h"
 
 #include "campos.h"
+#include "codigocadastro.h"
 #include "cursor.h"
-#include "datamodule.h"
-#include "mensagens.h"
+#include "telabarra.h"
 
 #include <QLineEdit>
 
 namespace caixa {
 
+namespace {
+
+const QString &pesquisaTipos()
+{
+    static const QString d = QStringLiteral("TTarvelisco0061_1");
+    return d;
+}
+
+operacao::RegraCodigo regra(const QString &chave, QLineEdit *descricao)
+{
+    operacao::RegraCodigo r{QStringLiteral("tbcadlanc"), QStringLiteral("Codigo"), pesquisaTipos(), chave,
+                            mensagemTipoInexistente()};
+    r.digitos = 0;
+    r.limparNaRecusa = {descricao};
+    return r;
+}
+
+void copiar(const dados::Cursor &c, QLineEdit *codigo, QLineEdit *descricao)
+{
+    codigo->setText(c.texto(QStringLiteral("Codigo")));
+    descricao->setText(c.texto(QStringLiteral("Descricao")));
+}
+
+}  // namespace
+
 QString mensagemTipoInexistente() { return QStringLiteral("Código do lançamento inexistente."); }
 
-std::unique_ptr<dados::Cursor> tipoLancamento(const QString &codigo)
+void ligarTipoLancamento(TelaBarra &tela, QLineEdit *codigo, QLineEdit *descricao, QPushButton *botaoPesquisa,
+                         const QString &chave, QWidget *focoDepois)
 {
-    const QString t = codigo.trimmed();
-    if (t.isEmpty()) return nullptr;
-    for (QChar c : t)
-        if (!c.isDigit()) return nullptr;  // a chave é número: letras não vão à tabela
-    auto c = std::make_unique<dados::Cursor>(TDataModule1::instancia()->banco(), QStringLiteral("tbcadlanc"));
-    c->abrir();
-    if (!c->localizarChave({t})) return nullptr;
-    return c;
+    tela.ligarCodigo(
+        codigo, botaoPesquisa, regra(chave, descricao),
+        [codigo, descricao](const dados::Cursor &c) { copiar(c, codigo, descricao); }, focoDepois);
+    // Achado na saída, o foco vai direto ao campo seguinte do lançamento (o
+    // passo não roda quando o código foi recusado).
+    campos::aoSair(codigo, [codigo, focoDepois] {
+        if (!codigo->text().isEmpty()) focoDepois->setFocus();
+    });
 }
 
-bool conferirTipoLancamento(QLineEdit *codigo, QLineEdit *descricao, QWidget *focoDepois)
+bool conferirTipoLancamento(QLineEdit *codigo, QLineEdit *descricao)
 {
     if (codigo->text().isEmpty()) return true;
-    const auto c = tipoLancamento(codigo->text());
-    if (!c) {
-        msg::duvida(mensagemTipoInexistente());
-        codigo->clear();
-        descricao->clear();
-        campos::DevolverFoco(codigo);
-        return false;
-    }
-    codigo->setText(c->texto(QStringLiteral("Codigo")));
-    descricao->setText(c->texto(QStringLiteral("Descricao")));
-    if (focoDepois) focoDepois->setFocus();
+    const auto c = operacao::buscarCodigo(codigo, regra(QString(), descricao));
+    if (!c) return false;
+    copiar(*c, codigo, descricao);
     return true;
-}
-
-void ligarTipoLancamento(QLineEdit *codigo, QLineEdit *descricao, QWidget *focoDepois)
-{
-    campos::aoSair(codigo, [=] { conferirTipoLancamento(codigo, descricao, focoDepois); });
 }
 
 }  // namespace caixa

@@ -1,29 +1,24 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
-
-namespace dados {
-class Cursor;
-}
+class TelaBarra;
 
 namespace caixa {
 
 QString mensagemTipoInexistente();
 
-// Tipo de lançamento de código exatamente igual ao digitado; nullptr quando
-// não existe ou o texto não é um número (o código é numerado pela tabela).
-std::unique_ptr<dados::Cursor> tipoLancamento(const QString &codigo);
-
-// Saída do campo do tipo: vazio não faz nada; inexistente avisa, esvazia o
-// código e a descrição e devolve o foco; achado escreve código e descrição
-// e leva o foco a focoDepois (se dado).
-void ligarTipoLancamento(QLineEdit *codigo, QLineEdit *descricao, QWidget *focoDepois);
-// O mesmo passo, rodado agora (botão clicado com o campo ainda focado);
-// false quando recusou.
-bool conferirTipoLancamento(QLineEdit *codigo, QLineEdit *descricao, QWidget *focoDepois = nullptr);
+// Código do tipo de lançamento numa tela: a saída do campo procura o código
+// exato (só algarismos; a tabela numera), recusa o inexistente esvaziando
+// código e descrição, e o achado escreve os dois e leva o foco a focoDepois;
+// a escolha na pesquisa (chave de quem chama) faz a mesma cópia e o botão a
+// abre.
+void ligarTipoLancamento(TelaBarra &tela, QLineEdit *codigo, QLineEdit *descricao, QPushButton *botaoPesquisa,
+                         const QString &chave, QWidget *focoDepois);
+// O mesmo passo da saída, rodado agora; false quando recusou.
+bool conferirTipoLancamento(QLineEdit *codigo, QLineEdit *descricao);
 
 }  // namespace caixa

@@ -50,13 +50,12 @@ void BarraFerramentas::habilitarSomente(std::initializer_list<Botao> botoes)
     for (Botao b : botoes) m_botoes[b]->setEnabled(true);
 }
 
-void BarraFerramentas::ligar(Botao b, QObject *contexto, std::function<void()> acao)
+void BarraFerramentas::ligar(Botao b, QObject *contexto, std::function<void()> acao, std::function<void()> recuperar)
 {
     // Cancelar, Limpar e Retornar descartam o que foi digitado: conferir o
     // campo antes prenderia o usuário num valor errado sem saída.
-    if (b == Cancelar || b == Limpar || b == Retornar) {
-        connect(m_botoes[b], &QPushButton::clicked, contexto, [acao = std::move(acao)] { msg::protegido(acao); });
-        return;
-    }
-    campos::AoClicar(m_botoes[b], contexto, std::move(acao));
+    if (b == Cancelar || b == Limpar || b == Retornar)
+        campos::AoClicarSemSaida(m_botoes[b], contexto, std::move(acao), std::move(recuperar));
+    else
+        campos::AoClicar(m_botoes[b], contexto, std::move(acao), std::move(recuperar));
 }

@@ -26,7 +26,8 @@ public:
     // a saída pendente desse campo (e, se ela recusar, a ação não roda) e
     // pega as falhas de dados da ação. Cancelar, Limpar e Retornar, que
     // descartam o digitado, não conferem o campo (só pegam as falhas).
-    void ligar(Botao b, QObject *contexto, std::function<void()> acao);
+    // recuperar, se dado, roda depois da mensagem de uma falha.
+    void ligar(Botao b, QObject *contexto, std::function<void()> acao, std::function<void()> recuperar = {});
     void ocultar(Botao b) { m_botoes[b]->hide(); }
     // Habilita exatamente os botões dados.
     void habilitarSomente(std::initializer_list<Botao> botoes);

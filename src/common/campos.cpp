@@ -424,12 +424,20 @@ bool ConcluirSaida(QWidget *origem)
     return msg::caixasMostradas() == caixas;
 }
 
-void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao)
+void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao, std::function<void()> recuperar)
 {
-    QObject::connect(botao, &QAbstractButton::clicked, contexto, [botao, acao = std::move(acao)] {
-        if (!ConcluirSaida(botao)) return;
-        msg::protegido(acao);
-    });
+    QObject::connect(botao, &QAbstractButton::clicked, contexto,
+                     [botao, acao = std::move(acao), recuperar = std::move(recuperar)] {
+                         if (!ConcluirSaida(botao)) return;
+                         msg::protegido(acao, recuperar);
+                     });
+}
+
+void AoClicarSemSaida(QAbstractButton *botao, QObject *contexto, std::function<void()> acao,
+                      std::function<void()> recuperar)
+{
+    QObject::connect(botao, &QAbstractButton::clicked, contexto,
+                     [acao = std::move(acao), recuperar = std::move(recuperar)] { msg::protegido(acao, recuperar); });
 }
 
 void DevolverFoco(QWidget *campo)

@@ -92,8 +92,14 @@ void sair(QWidget *campo);
 bool ConcluirSaida(QWidget *origem);
 
 // Liga o clique do botão à ação com a regra acima: ConcluirSaida(botao);
-// se recusar, nada acontece; senão a ação roda dentro de msg::protegido.
-void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao);
+// se recusar, nada acontece; senão a ação roda dentro de msg::protegido
+// (recuperar, se dado, arruma a tela depois de uma falha).
+void AoClicar(QAbstractButton *botao, QObject *contexto, std::function<void()> acao,
+              std::function<void()> recuperar = {});
+// O mesmo caminho protegido sem conferir o campo: botões que descartam o
+// digitado (Cancelar, Limpar, Retornar) ou só abrem uma pesquisa.
+void AoClicarSemSaida(QAbstractButton *botao, QObject *contexto, std::function<void()> acao,
+                      std::function<void()> recuperar = {});
 
 // Dentro de um passo de saída: põe o foco de volta no campo, sem disparar a
 // saída do controle que ia recebê-lo, e encerra os passos seguintes.

@@ -12,7 +12,7 @@
 #include "pesquisa.h"
 #include "relogio.h"
 #include "tarvelisco0051_3.h"
-#include "telacadastro.h"
+#include "leiaute.h"
 #include "telas.h"
 
 #include <QGroupBox>
@@ -82,7 +82,7 @@ void TTarvelisco0051_0::montar()
     auto cep = [this](const char *nome) {
         auto *e = new CampoMascara(QStringLiteral("!99999-999;1;_"), this);
         e->setObjectName(QLatin1String(nome));
-        TelaCadastro::largura(e, 9);
+        leiaute::largura(e, 9);
         return e;
     };
     Edcod = edit("Edcod", 6);
@@ -139,37 +139,37 @@ void TTarvelisco0051_0::montar()
     Edfone4 = edit("Edfone4", 0);
 
     for (QWidget *w : {static_cast<QWidget *>(Edcod), static_cast<QWidget *>(Edemis), static_cast<QWidget *>(Edvenc)})
-        TelaCadastro::largura(w, 10);
-    TelaCadastro::largura(Edvalor, 10);
-    TelaCadastro::largura(Edqtd, 3);
-    TelaCadastro::largura(Edmat, 12);
-    TelaCadastro::largura(Eduf1, 3);
-    TelaCadastro::largura(Eduf2, 3);
-    TelaCadastro::largura(Edcnpj, 18);
+        leiaute::largura(w, 10);
+    leiaute::largura(Edvalor, 10);
+    leiaute::largura(Edqtd, 3);
+    leiaute::largura(Edmat, 12);
+    leiaute::largura(Eduf1, 3);
+    leiaute::largura(Eduf2, 3);
+    leiaute::largura(Edcnpj, 18);
 
-    using I = TelaCadastro::Item;
+    using I = leiaute::Item;
     auto *cliente = new QGroupBox(u("Dados do Cliente :"), this);
-    QGridLayout *g = TelaCadastro::grade(cliente);
+    QGridLayout *g = leiaute::grade(cliente);
     g->setColumnStretch(3, 1);
-    TelaCadastro::linha(g, 0, {I{u("Cliente :"), Edcod}, I{QString(), Btn_Conscli}, I{QString(), Ednome, 1}});
-    TelaCadastro::linha(g, 1, {I{u("C.N.P.J. / C.P.F. :"), Edcnpj}, I{u("Inscrição Estadual / RG :"), Edinscest, 1}});
-    TelaCadastro::linha(g, 2, {I{u("Data de emissão :"), Edemis}});
+    leiaute::linha(g, 0, {I{u("Cliente :"), Edcod}, I{QString(), Btn_Conscli}, I{QString(), Ednome, 1}});
+    leiaute::linha(g, 1, {I{u("C.N.P.J. / C.P.F. :"), Edcnpj}, I{u("Inscrição Estadual / RG :"), Edinscest, 1}});
+    leiaute::linha(g, 2, {I{u("Data de emissão :"), Edemis}});
     corpo()->addWidget(cliente);
 
     auto *fatura = new QGroupBox(u("Dados da Duplicata/Fatura :"), this);
-    QGridLayout *f = TelaCadastro::grade(fatura);
-    TelaCadastro::linha(f, 0, {I{u("Valor :"), Edvalor}, I{u("Data  do 1º Vencimento :"), Edvenc},
+    QGridLayout *f = leiaute::grade(fatura);
+    leiaute::linha(f, 0, {I{u("Valor :"), Edvalor}, I{u("Data  do 1º Vencimento :"), Edvenc},
                                I{u("Quantidade :"), Edqtd}});
-    TelaCadastro::linha(f, 1, {I{u("Nº Duplicata/Fatura :"), Edmat}, I{QString(), Btn_Gerar}});
+    leiaute::linha(f, 1, {I{u("Nº Duplicata/Fatura :"), Edmat}, I{QString(), Btn_Gerar}});
     f->addWidget(StringGrid1, 2, 0, 1, f->columnCount());
     corpo()->addWidget(fatura, 1);
 
     auto endereco = [this](const QString &titulo, QLineEdit *end, QLineEdit *bai, QLineEdit *cid, QLineEdit *uf,
                            CampoMascara *cepc, QLineEdit *fa, QLineEdit *fb) {
         auto *caixa = new QGroupBox(titulo, this);
-        QGridLayout *e = TelaCadastro::grade(caixa);
-        TelaCadastro::linha(e, 0, {I{u("Endereço :"), end, 1}, I{u("Bairro :"), bai, 1}});
-        TelaCadastro::linha(e, 1, {I{u("Cidade :"), cid, 1}, I{u("UF :"), uf}, I{u("CEP :"), cepc},
+        QGridLayout *e = leiaute::grade(caixa);
+        leiaute::linha(e, 0, {I{u("Endereço :"), end, 1}, I{u("Bairro :"), bai, 1}});
+        leiaute::linha(e, 1, {I{u("Cidade :"), cid, 1}, I{u("UF :"), uf}, I{u("CEP :"), cepc},
                                    I{u("Telefone(s) :"), fa}, I{u("/"), fb}});
         corpo()->addWidget(caixa);
     };

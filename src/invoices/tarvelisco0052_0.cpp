@@ -1,5 +1,6 @@
 #include "tarvelisco0052_0.h"
 
+#include "campos.h"
 #include "pesquisasfaturas.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ TTarvelisco0052_0::TTarvelisco0052_0(QWidget *parent) : DialogoPesquisa(definica
     // A consulta só olha: escolher uma linha não fecha a tela.
     QObject::disconnect(DBGrid1, &pesquisa::GradePesquisa::linhaConfirmada, nullptr, nullptr);
     QObject::disconnect(Btn_Retornar, &QPushButton::clicked, nullptr, nullptr);
-    connect(Btn_Retornar, &QPushButton::clicked, this, [this] {
+    campos::AoClicarSemSaida(Btn_Retornar, this, [this] {
         fecharCursor();
         close();
     });

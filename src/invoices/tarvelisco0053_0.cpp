@@ -11,7 +11,7 @@
 #include "pesquisa.h"
 #include "pesquisarotas.h"
 #include "relogio.h"
-#include "telacadastro.h"
+#include "leiaute.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,16 +62,17 @@ TTarvelisco0053_0::TTarvelisco0053_0(QWidget *parent)
             return false;
         },
         Eddata);
-    connect(Btn_ConsCli, &QPushButton::clicked, this, [this] {
+    campos::AoClicarSemSaida(Btn_ConsCli, this, [this] {
         limparTela();
         pesquisa::AbrirPesquisa(kDialogo, kChave);
     });
     campos::AoClicar(Btn_ConfPag, this, [this] { Btn_ConfPagClick(); });
     campos::ValidarData(Eddata);
     campos::EnterComoTabNaTela(this);
-    connect(DBGrid1, &QTableWidget::clicked, this, [this](const QModelIndex &i) { selecionar(i.row()); });
+    connect(DBGrid1, &QTableWidget::clicked, this,
+            [this](const QModelIndex &i) { msg::protegido([&] { selecionar(i.row()); }); });
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (DBGrid1->hasFocus()) selecionar(linha);
+        if (DBGrid1->hasFocus()) msg::protegido([&] { selecionar(linha); });
     });
     limparTela();
 }
@@ -101,14 +102,14 @@ void TTarvelisco0053_0::montar()
     Btn_ConfPag->setToolTip(QStringLiteral("Confirmar pagamento"));
     Btn_ConfPag->setFocusPolicy(Qt::NoFocus);
     Btn_ConfPag->setAutoDefault(false);
-    TelaCadastro::largura(Edcodcli, 8);
-    TelaCadastro::largura(Eddata, 10);
+    leiaute::largura(Edcodcli, 8);
+    leiaute::largura(Eddata, 10);
 
     auto *caixa = new QGroupBox(this);
-    QGridLayout *g = TelaCadastro::grade(caixa);
-    using I = TelaCadastro::Item;
-    TelaCadastro::linha(g, 0, {I{u("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1}, I{QString(), Btn_ConsCli}});
-    TelaCadastro::linha(g, 1, {I{u("Data do pagamento :"), Eddata}, I{QString(), Btn_ConfPag}});
+    QGridLayout *g = leiaute::grade(caixa);
+    using I = leiaute::Item;
+    leiaute::linha(g, 0, {I{u("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1}, I{QString(), Btn_ConsCli}});
+    leiaute::linha(g, 1, {I{u("Data do pagamento :"), Eddata}, I{QString(), Btn_ConfPag}});
     corpo()->addWidget(caixa);
 
     auto *rotulos = new QHBoxLayout;

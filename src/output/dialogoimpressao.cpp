@@ -127,10 +127,12 @@ TDialogoImpressao::TDialogoImpressao(const Membro &membro, QWidget *parent)
     raiz->addLayout(linhaCam);
     enterComoTab(Edcam);
 
-    connect(Btn_Limpar, &QToolButton::clicked, this, &TDialogoImpressao::Btn_LimparClick);
-    connect(Btn_Imprimir, &QToolButton::clicked, this, &TDialogoImpressao::Btn_ImprimirClick);
-    connect(Btn_Retornar, &QToolButton::clicked, this, &TDialogoImpressao::Btn_RetornarClick);
-    connect(Btn_Caminho, &QToolButton::clicked, this, &TDialogoImpressao::Btn_CaminhoClick);
+    // A impressão lê as tabelas: falha de dados vira mensagem, e o diálogo
+    // continua usável.
+    campos::AoClicarSemSaida(Btn_Limpar, this, [this] { Btn_LimparClick(); });
+    campos::AoClicarSemSaida(Btn_Imprimir, this, [this] { Btn_ImprimirClick(); });
+    campos::AoClicarSemSaida(Btn_Retornar, this, [this] { Btn_RetornarClick(); });
+    campos::AoClicarSemSaida(Btn_Caminho, this, [this] { Btn_CaminhoClick(); });
     connect(m_tipos, &QButtonGroup::idClicked, this, &TDialogoImpressao::EdtipClick);
 
     TDialogoImpressao::LimparDialogo();

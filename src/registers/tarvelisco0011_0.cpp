@@ -37,7 +37,7 @@ TelaCadastro::Config configuracao()
 TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     : TelaCadastro(QStringLiteral("TTarvelisco0011_0"), QStringLiteral("Cadastro de Clientes"), configuracao(), parent)
 {
-    dataDoDia();
+    mostrarData();
 
     Ed_Codcli = codigo("Ed_Codcli", QStringLiteral("CODCLI"));
     Rb_Cnpj = opcao("Rb_Cnpj", QStringLiteral("C.N.P.J."));
@@ -70,32 +70,32 @@ TTarvelisco0011_0::TTarvelisco0011_0(QWidget *parent)
     Cb_Situacli = lista("Cb_Situacli", QStringLiteral("SITUACAO"), campos::Situacoes(), true, true, true);
     Ed_Valor = valor("Ed_Valor", QStringLiteral("VALOR"));
     Ed_Data = data("Ed_Data", QStringLiteral("DATA"), QStringLiteral("!99/99/9999;1;_"));
-    largura(Ed_Codcli, 6);
-    largura(Ed_Cnpj, 18);
-    largura(Ed_Agencia, 10);
-    largura(Ed_CCor, 10);
-    largura(Cb_Situacli, 10);
-    largura(Ed_Valor, 8);
-    largura(Ed_Data, 10);
+    leiaute::largura(Ed_Codcli, 6);
+    leiaute::largura(Ed_Cnpj, 18);
+    leiaute::largura(Ed_Agencia, 10);
+    leiaute::largura(Ed_CCor, 10);
+    leiaute::largura(Cb_Situacli, 10);
+    leiaute::largura(Ed_Valor, 8);
+    leiaute::largura(Ed_Data, 10);
 
     // Identificação.
-    auto *ident = grade();
+    auto *ident = leiaute::grade();
     QWidget *cnpj = numerofiscal::botoes(Rb_Cnpj, Rb_Cpf);
-    linha(ident, 0, {{QStringLiteral("Código  :"), Ed_Codcli}, {QString(), cnpj}, {QString(), Ed_Cnpj},
+    leiaute::linha(ident, 0, {{QStringLiteral("Código  :"), Ed_Codcli}, {QString(), cnpj}, {QString(), Ed_Cnpj},
                      {QStringLiteral("Insc. Estadual / R.G. :"), Ed_Inscest, 1}});
-    linha(ident, 1, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
-    linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 3}, {QStringLiteral("e-mail :"), Ed_Email, 2}});
+    leiaute::linha(ident, 1, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
+    leiaute::linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 3}, {QStringLiteral("e-mail :"), Ed_Email, 2}});
     corpo()->addLayout(ident);
     corpo()->addWidget(adm.caixa);
     corpo()->addWidget(fat.caixa);
 
     QGridLayout *gb;
     QGroupBox *banco = grupo(QStringLiteral("    Informações Bancárias :    "), &gb);
-    linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência :"), Ed_Agencia},
+    leiaute::linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência :"), Ed_Agencia},
                   {QStringLiteral("Conta Corrente :"), Ed_CCor}});
     auto *rodape = new QGridLayout;
     rodape->setHorizontalSpacing(6);
-    linha(rodape, 0, {{QStringLiteral("Situação :"), Cb_Situacli}, {QStringLiteral("Valor da Hora :"), Ed_Valor},
+    leiaute::linha(rodape, 0, {{QStringLiteral("Situação :"), Cb_Situacli}, {QStringLiteral("Valor da Hora :"), Ed_Valor},
                       {QStringLiteral("Data Últ. Alter. :"), Ed_Data}});
     corpo()->addWidget(banco);
     corpo()->addLayout(rodape);

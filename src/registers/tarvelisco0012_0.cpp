@@ -33,7 +33,7 @@ TTarvelisco0012_0::TTarvelisco0012_0(QWidget *parent)
     : TelaCadastro(QStringLiteral("TTarvelisco0012_0"), QStringLiteral("Cadastro de Motociclistas"), configuracao(),
                    parent)
 {
-    dataDoDia();
+    mostrarData();
     ToolBar1->definirDica(BarraFerramentas::Novo, QStringLiteral("Incluir novos dados"));
     ToolBar1->definirDica(BarraFerramentas::Cancelar, QStringLiteral("Cancelar a operação"));
 
@@ -67,50 +67,50 @@ TTarvelisco0012_0::TTarvelisco0012_0(QWidget *parent)
 
     campos::ValidarData(Ed_DtNasc, true);
 
-    largura(Ed_Cod, 6);
-    largura(Ed_Cpf, 14);
-    largura(Ed_Cat, 6);
-    largura(Ed_DtNasc, 10);
-    largura(Ed_Cep, 9);
-    largura(Cb_Est, 2);
-    largura(Ed_Ddd1, 3);
-    largura(Ed_Ddd2, 3);
-    largura(Ed_Tel1, 10);
-    largura(Ed_Tel2, 10);
-    largura(Cb_Tipofone1, 7);
-    largura(Cb_Tipofone2, 7);
-    largura(Ed_Ano, 9);
-    largura(Ed_Plac, 8);
-    largura(Ed_Valor, 8);
-    largura(Ed_Salario, 8);
-    largura(Cb_Sit, 10);
-    largura(Ed_Data, 10);
+    leiaute::largura(Ed_Cod, 6);
+    leiaute::largura(Ed_Cpf, 14);
+    leiaute::largura(Ed_Cat, 6);
+    leiaute::largura(Ed_DtNasc, 10);
+    leiaute::largura(Ed_Cep, 9);
+    leiaute::largura(Cb_Est, 2);
+    leiaute::largura(Ed_Ddd1, 3);
+    leiaute::largura(Ed_Ddd2, 3);
+    leiaute::largura(Ed_Tel1, 10);
+    leiaute::largura(Ed_Tel2, 10);
+    leiaute::largura(Cb_Tipofone1, 7);
+    leiaute::largura(Cb_Tipofone2, 7);
+    leiaute::largura(Ed_Ano, 9);
+    leiaute::largura(Ed_Plac, 8);
+    leiaute::largura(Ed_Valor, 8);
+    leiaute::largura(Ed_Salario, 8);
+    leiaute::largura(Cb_Sit, 10);
+    leiaute::largura(Ed_Data, 10);
 
-    auto *ident = grade();
-    linha(ident, 0, {{QStringLiteral("Código :"), Ed_Cod}, {QStringLiteral("Nome :"), Ed_Nome, 1}});
-    linha(ident, 1, {{QStringLiteral("C.P.F. :"), Ed_Cpf}, {QStringLiteral("R.G. :"), Ed_Rg, 1},
+    auto *ident = leiaute::grade();
+    leiaute::linha(ident, 0, {{QStringLiteral("Código :"), Ed_Cod}, {QStringLiteral("Nome :"), Ed_Nome, 1}});
+    leiaute::linha(ident, 1, {{QStringLiteral("C.P.F. :"), Ed_Cpf}, {QStringLiteral("R.G. :"), Ed_Rg, 1},
                      {QStringLiteral("Nº da CNH :"), Ed_Cnh, 1}, {QStringLiteral("Categoria :"), Ed_Cat},
                      {QStringLiteral("Dt. Nasc. :"), Ed_DtNasc}});
     corpo()->addLayout(ident);
 
     QGridLayout *ge;
     QGroupBox *endereco = grupo(QStringLiteral("    Endereço de Administrativo :    "), &ge);
-    linha(ge, 0, {{QStringLiteral("Endereço :"), Ed_End, 3}, {QStringLiteral("Bairro :"), Ed_Bairro, 2}});
-    linha(ge, 1, {{QStringLiteral("CEP :"), Ed_Cep}, {QStringLiteral("Cidade :"), Ed_Cid, 1},
+    leiaute::linha(ge, 0, {{QStringLiteral("Endereço :"), Ed_End, 3}, {QStringLiteral("Bairro :"), Ed_Bairro, 2}});
+    leiaute::linha(ge, 1, {{QStringLiteral("CEP :"), Ed_Cep}, {QStringLiteral("Cidade :"), Ed_Cid, 1},
                   {QStringLiteral("Estado :"), Cb_Est}});
-    linha(ge, 2, {{QStringLiteral("Telefones :  DDD"), Ed_Ddd1}, {QString(), Ed_Tel1}, {QString(), Cb_Tipofone1},
+    leiaute::linha(ge, 2, {{QStringLiteral("Telefones :  DDD"), Ed_Ddd1}, {QString(), Ed_Tel1}, {QString(), Cb_Tipofone1},
                   {QStringLiteral("Telefone 2 :"), Ed_Ddd2}, {QString(), Ed_Tel2}, {QString(), Cb_Tipofone2}});
     corpo()->addWidget(endereco);
 
     QGridLayout *gm;
     QGroupBox *moto = grupo(QStringLiteral("    Dados da Moto :    "), &gm);
-    linha(gm, 0, {{QStringLiteral("Marca :"), Ed_Mar, 1}, {QStringLiteral("Modelo :"), Ed_Mod, 1},
+    leiaute::linha(gm, 0, {{QStringLiteral("Marca :"), Ed_Mar, 1}, {QStringLiteral("Modelo :"), Ed_Mod, 1},
                   {QStringLiteral("Ano :"), Ed_Ano}, {QStringLiteral("Placa :"), Ed_Plac}});
     corpo()->addWidget(moto);
 
-    auto *resto = grade();
-    linha(resto, 0, {{QStringLiteral("Observações :"), Ed_Obs, 1}});
-    linha(resto, 1, {{QStringLiteral("Valor por  Hora :"), Ed_Valor}, {QStringLiteral("Salário :"), Ed_Salario},
+    auto *resto = leiaute::grade();
+    leiaute::linha(resto, 0, {{QStringLiteral("Observações :"), Ed_Obs, 1}});
+    leiaute::linha(resto, 1, {{QStringLiteral("Valor por  Hora :"), Ed_Valor}, {QStringLiteral("Salário :"), Ed_Salario},
                      {QStringLiteral("Situação : "), Cb_Sit}, {QStringLiteral("Data da Última Alteração :"), Ed_Data}});
     corpo()->addLayout(resto);
     corpo()->addStretch(1);

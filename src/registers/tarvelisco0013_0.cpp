@@ -36,16 +36,16 @@ TTarvelisco0013_0::TTarvelisco0013_0(QWidget *parent)
     Ed_Data = data("Ed_Data", QStringLiteral("DATA"), QStringLiteral("!99/99/9999;1;_"));
     // A escolha na pesquisa traz código e descrição; a data fica a do dia.
     m_ligacoes.last().naConsulta = false;
-    largura(Ed_Cod, 6);
+    leiaute::largura(Ed_Cod, 6);
     Ed_Desp->setMinimumWidth(Ed_Desp->fontMetrics().averageCharWidth() * 48);
-    largura(Ed_Data, 10);
+    leiaute::largura(Ed_Data, 10);
 
     auto *g = new QGridLayout;
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(6);
-    linha(g, 0, {{QStringLiteral("Código :"), Ed_Cod}});
-    linha(g, 1, {{QStringLiteral("Despesa :"), Ed_Desp, 1}});
-    linha(g, 2, {{QStringLiteral("Data da Última Alteração :"), Ed_Data}});
+    leiaute::linha(g, 0, {{QStringLiteral("Código :"), Ed_Cod}});
+    leiaute::linha(g, 1, {{QStringLiteral("Despesa :"), Ed_Desp, 1}});
+    leiaute::linha(g, 2, {{QStringLiteral("Data da Última Alteração :"), Ed_Data}});
     corpo()->addLayout(g);
     corpo()->addStretch(1);
 

@@ -65,28 +65,28 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     Ed_Agencia = texto("Ed_Agencia", QStringLiteral("AGENCIA"), 10, false);
     Ed_CCor = texto("Ed_CCor", QStringLiteral("CONTAC"), 10, false);
     Ed_Data = data("Ed_Data", QStringLiteral("DATA"), QStringLiteral("!99/99/9999;1;_"));
-    largura(Ed_Cnpj, 18);
-    largura(Ed_Agencia, 10);
-    largura(Ed_CCor, 10);
-    largura(Ed_Data, 10);
+    leiaute::largura(Ed_Cnpj, 18);
+    leiaute::largura(Ed_Agencia, 10);
+    leiaute::largura(Ed_CCor, 10);
+    leiaute::largura(Ed_Data, 10);
 
-    auto *ident = grade();
+    auto *ident = leiaute::grade();
     QWidget *cnpj = numerofiscal::botoes(Rb_Cnpj, Rb_Cpf);
-    linha(ident, 0, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
-    linha(ident, 1, {{QString(), cnpj}, {QString(), Ed_Cnpj}, {QStringLiteral("Insc. Est. / R.G. :"), Ed_Inscest, 1}});
-    linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 1}});
-    linha(ident, 3, {{QStringLiteral("Site :"), Ed_Site, 1}, {QStringLiteral("e-mail :"), Ed_Email, 1}});
+    leiaute::linha(ident, 0, {{QStringLiteral("Razão Social :"), Ed_Razsoc, 1}});
+    leiaute::linha(ident, 1, {{QString(), cnpj}, {QString(), Ed_Cnpj}, {QStringLiteral("Insc. Est. / R.G. :"), Ed_Inscest, 1}});
+    leiaute::linha(ident, 2, {{QStringLiteral("Nome Fantasia :"), Ed_Nomefan, 1}});
+    leiaute::linha(ident, 3, {{QStringLiteral("Site :"), Ed_Site, 1}, {QStringLiteral("e-mail :"), Ed_Email, 1}});
     corpo()->addLayout(ident);
     corpo()->addWidget(adm.caixa);
     corpo()->addWidget(logistica.caixa);
 
     QGridLayout *gb;
     QGroupBox *banco = grupo(QStringLiteral("Informações Bancárias"), &gb);
-    linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência : "), Ed_Agencia},
+    leiaute::linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência : "), Ed_Agencia},
                   {QStringLiteral("Conta Corrente :"), Ed_CCor}});
     corpo()->addWidget(banco);
     auto *rodape = new QGridLayout;
-    linha(rodape, 0, {{QStringLiteral("Data da Última Alteração:"), Ed_Data}});
+    leiaute::linha(rodape, 0, {{QStringLiteral("Data da Última Alteração:"), Ed_Data}});
     corpo()->addLayout(rodape);
     corpo()->addStretch(1);
 

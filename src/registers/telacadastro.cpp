@@ -45,35 +45,15 @@ QString textoParaTeste(QWidget *w)
 }  // namespace
 
 TelaCadastro::TelaCadastro(const QString &classe, const QString &titulo, const Config &config, QWidget *parent)
-    : Tela(classe, titulo, parent), m_config(config)
+    : TelaBarra(classe, titulo, parent), m_config(config)
 {
     m_cursor = std::make_unique<dados::Cursor>(TDataModule1::instancia()->banco(), m_config.tabela);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(8, 6, 8, 8);
-    raiz->setSpacing(6);
-    auto *topo = new QHBoxLayout;
-    ToolBar1 = new BarraFerramentas(this);
-    topo->addWidget(ToolBar1, 1);
-    raiz->addLayout(topo);
+    raiz()->setContentsMargins(8, 6, 8, 8);
+    raiz()->setSpacing(6);
     m_corpo = new QVBoxLayout;
     m_corpo->setSpacing(6);
-    raiz->addLayout(m_corpo, 1);
-
-    using B = BarraFerramentas;
-    const std::pair<B::Botao, void (TelaCadastro::*)()> acoes[] = {
-        {B::Novo, &TelaCadastro::Btn_NovoClick},         {B::Alterar, &TelaCadastro::Btn_AlterarClick},
-        {B::Gravar, &TelaCadastro::Btn_GravarClick},     {B::Cancelar, &TelaCadastro::Btn_CancelClick},
-        {B::Excluir, &TelaCadastro::Btn_ExcluirClick},   {B::Consultar, &TelaCadastro::Btn_ConsultarClick},
-        {B::Limpar, &TelaCadastro::Btn_LimparClick},     {B::Imprimir, &TelaCadastro::Btn_ImprimirClick},
-        {B::Retornar, &TelaCadastro::Btn_RetornarClick},
-    };
-    for (const auto &a : acoes) {
-        auto metodo = a.second;
-        ToolBar1->ligar(a.first, this, [this, metodo] {
-            if (!msg::protegido([this, metodo] { (this->*metodo)(); })) recuperarDeFalha();
-        });
-    }
+    raiz()->addLayout(m_corpo, 1);
 
     if (!m_config.pesquisa.isEmpty())
         pesquisa::registrarRota(m_config.pesquisa, m_config.chavePesquisa, this,
@@ -179,69 +159,10 @@ QRadioButton *TelaCadastro::opcao(const char *nome, const QString &texto)
     return r;
 }
 
-QLabel *TelaCadastro::dataDoDia()
-{
-    Lbdata = new QLabel(this);
-    Lbdata->setObjectName(QStringLiteral("Lbdata"));
-    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = Lbdata->font();
-    f.setBold(true);
-    Lbdata->setFont(f);
-    Lbdata->setText(relogio::hojeTexto());
-    if (auto *topo = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout())) topo->addWidget(Lbdata);
-    return Lbdata;
-}
-
-QLabel *TelaCadastro::rotulo(const QString &texto, QWidget *campo)
-{
-    auto *l = new QLabel(texto, campo->parentWidget());
-    l->setBuddy(campo);
-    return l;
-}
-
-void TelaCadastro::linha(QGridLayout *g, int r, const QList<Item> &itens)
-{
-    if (itens.isEmpty()) return;
-    auto *resto = new QHBoxLayout;
-    resto->setSpacing(6);
-    bool estica = false;
-    for (int i = 0; i < itens.size(); ++i) {
-        const Item &it = itens[i];
-        if (!it.rotulo.isEmpty()) {
-            QLabel *l = rotulo(it.rotulo, it.campo);
-            if (i == 0) g->addWidget(l, r, 0, Qt::AlignRight | Qt::AlignVCenter);
-            else {
-                if (i > 0) resto->addSpacing(8);
-                resto->addWidget(l);
-            }
-        }
-        resto->addWidget(it.campo, it.estica);
-        estica = estica || it.estica > 0;
-    }
-    if (!estica) resto->addStretch(1);
-    g->addLayout(resto, r, 1);
-}
-
-void TelaCadastro::largura(QWidget *w, int caracteres)
-{
-    QFont f = w->font();
-    f.setBold(true);  // a consulta mostra em negrito: cabe nos dois estados
-    const int extra = qobject_cast<QComboBox *>(w) ? 34 : 14;
-    w->setFixedWidth(QFontMetrics(f).horizontalAdvance(QLatin1Char('W')) * caracteres * 3 / 4 + extra);
-}
-
-QGridLayout *TelaCadastro::grade(QWidget *pai)
-{
-    auto *l = new QGridLayout(pai);
-    l->setHorizontalSpacing(6);
-    l->setVerticalSpacing(4);
-    return l;
-}
-
 QGroupBox *TelaCadastro::grupo(const QString &titulo, QGridLayout **g)
 {
     auto *caixa = new QGroupBox(titulo, this);
-    *g = grade(caixa);
+    *g = leiaute::grade(caixa);
     return caixa;
 }
 
@@ -274,22 +195,22 @@ TelaCadastro::BlocoEndereco TelaCadastro::endereco(int n, const FormatoEndereco 
     *d.tipo2 = lista((nome("Cb_Tipofone") + "_2").constData(), campo("TIPOTEL") + QStringLiteral("_2"),
                      campos::TiposTelefone());
     *d.contato = texto(nome("Ed_Contato").constData(), campo("CONTATO"), 80, f.maiusculas);
-    largura(*d.cep, 9);
-    largura(*d.est, 2);
-    largura(*d.ddd, 3);
-    largura(*d.tel1, f.tamanhoFone);
-    largura(*d.tel2, f.tamanhoFone);
-    largura(*d.tipo1, 7);
-    largura(*d.tipo2, 7);
+    leiaute::largura(*d.cep, 9);
+    leiaute::largura(*d.est, 2);
+    leiaute::largura(*d.ddd, 3);
+    leiaute::largura(*d.tel1, f.tamanhoFone);
+    leiaute::largura(*d.tel2, f.tamanhoFone);
+    leiaute::largura(*d.tipo1, 7);
+    leiaute::largura(*d.tipo2, 7);
 
     BlocoEndereco b;
     QGridLayout *g;
     b.caixa = grupo(f.titulo, &g);
-    linha(g, 0, {{f.rotuloEndereco, *d.end, 3}, {QStringLiteral("Bairro :"), *d.bairro, 2}});
-    linha(g, 1, {{QStringLiteral("CEP :"), *d.cep}, {QStringLiteral("Cidade :"), *d.cid, 1}, {f.rotuloUf, *d.est}});
-    linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *d.ddd}, {QString(), *d.tel1}, {QString(), *d.tipo1},
+    leiaute::linha(g, 0, {{f.rotuloEndereco, *d.end, 3}, {QStringLiteral("Bairro :"), *d.bairro, 2}});
+    leiaute::linha(g, 1, {{QStringLiteral("CEP :"), *d.cep}, {QStringLiteral("Cidade :"), *d.cid, 1}, {f.rotuloUf, *d.est}});
+    leiaute::linha(g, 2, {{QStringLiteral("Telefones :  DDD"), *d.ddd}, {QString(), *d.tel1}, {QString(), *d.tipo1},
                  {QStringLiteral("Telefone 2 :"), *d.tel2}, {QString(), *d.tipo2}});
-    linha(g, 3, {{f.rotuloContato, *d.contato, 1}});
+    leiaute::linha(g, 3, {{f.rotuloContato, *d.contato, 1}});
     b.controles = {*d.end, *d.bairro, *d.cep, *d.cid, *d.est, *d.ddd, *d.tel1, *d.tipo1, *d.tel2, *d.tipo2, *d.contato};
     m_enderecos[n] = b.controles;
     return b;
@@ -694,16 +615,9 @@ bool TelaCadastro::receberDaPesquisa(const dados::Cursor &registro)
     return true;
 }
 
-void TelaCadastro::Btn_ImprimirClick() {}
-
 void TelaCadastro::Btn_RetornarClick()
 {
     LimparCampos();
     close();
     if (auto *d = telas::buscar<pesquisa::DialogoPesquisa>(m_config.pesquisa); d && !d->isVisible()) d->fecharCursor();
-}
-
-void TelaCadastro::ativar()
-{
-    if (Lbdata) Lbdata->setText(relogio::hojeTexto());
 }

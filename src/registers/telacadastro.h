@@ -1,8 +1,8 @@
 #pragma once
 
-#include "barraferramentas.h"
 #include "cursor.h"
-#include "tela.h"
+#include "leiaute.h"
+#include "telabarra.h"
 
 #include <QList>
 #include <QMap>
@@ -45,8 +45,8 @@ struct Ligacao {
 
 }  // namespace cadastro
 
-// Fluxo comum dos cadastros (clientes, motociclistas, despesas e empresa):
-// a barra de nove botões, os estados de consulta e edição, as listas fixas ou
+// Fluxo comum dos cadastros (clientes, motociclistas, despesas e empresa),
+// sobre a peça da barra de nove botões: os estados de consulta e edição, as listas fixas ou
 // editáveis, o próximo código, a gravação pela chave e a exclusão com
 // pergunta. Cada tela monta os controles, liga cada um ao seu campo e
 // preenche a Config; o que for só dela vem pelos ganchos virtuais.
@@ -55,7 +55,7 @@ struct Ligacao {
 // compartilhado do módulo de dados: fechar e reabrir a cada passo não
 // atrapalha quem lê o compartilhado, e a consulta do CNPJ na saída do campo
 // não solta a trava que o "&Alterar" tomou.
-class TelaCadastro : public Tela {
+class TelaCadastro : public TelaBarra {
     Q_OBJECT
 public:
     struct Config {
@@ -71,9 +71,6 @@ public:
 
     TelaCadastro(const QString &classe, const QString &titulo, const Config &config, QWidget *parent = nullptr);
     ~TelaCadastro() override;
-
-    BarraFerramentas *ToolBar1 = nullptr;
-    QLabel *Lbdata = nullptr;  // só nas telas que mostram a data do dia
 
     // ---- Passos do fluxo ----
     // Esvazia os campos, põe as listas editáveis e fecha o cursor.
@@ -99,15 +96,14 @@ public:
     void carregar(const dados::Cursor &registro);
 
     // ---- Botões ----
-    virtual void Btn_NovoClick();
-    virtual void Btn_AlterarClick();
-    virtual void Btn_GravarClick();
-    virtual void Btn_CancelClick();
-    virtual void Btn_ExcluirClick();
-    virtual void Btn_ConsultarClick();
-    virtual void Btn_LimparClick();
-    virtual void Btn_ImprimirClick();
-    virtual void Btn_RetornarClick();
+    void Btn_NovoClick() override;
+    void Btn_AlterarClick() override;
+    void Btn_GravarClick() override;
+    void Btn_CancelClick() override;
+    void Btn_ExcluirClick() override;
+    void Btn_ConsultarClick() override;
+    void Btn_LimparClick() override;
+    void Btn_RetornarClick() override;
 
     dados::Cursor &cursor() { return *m_cursor; }
     const QVector<cadastro::Ligacao> &ligacoes() const { return m_ligacoes; }
@@ -123,27 +119,8 @@ protected:
     QComboBox *lista(const char *nome, const QString &campo, const QStringList &itens, bool fixaNoNovo = true,
                      bool maiusculas = false, bool itemVazio = false);
     QRadioButton *opcao(const char *nome, const QString &texto);
-    QLabel *dataDoDia();
     void ligar(QWidget *controle, const QString &campo, cadastro::Tipo tipo);
 
-public:
-    // Leiaute comum também às telas de operação.
-    static QLabel *rotulo(const QString &texto, QWidget *campo);
-    // Uma linha do formulário: o primeiro rótulo na coluna 0 (alinhada entre
-    // as linhas), o resto lado a lado na coluna 1. estica > 0 divide a sobra;
-    // sem nenhum que estique, a linha fica encostada à esquerda.
-    struct Item {
-        QString rotulo;
-        QWidget *campo = nullptr;
-        int estica = 0;
-    };
-    static void linha(QGridLayout *g, int r, const QList<Item> &itens);
-    // Largura fixa para caber n caracteres (códigos, DDD, CEP, telefones).
-    static void largura(QWidget *w, int caracteres);
-    // Grade com o espaçamento das telas de cadastro.
-    static QGridLayout *grade(QWidget *pai = nullptr);
-
-protected:
     // Caixa de grupo com uma grade dentro.
     QGroupBox *grupo(const QString &titulo, QGridLayout **grade);
 
@@ -221,7 +198,7 @@ protected:
     QString proximoCodigo();
     // Depois de uma falha de dados no meio de um botão: solta a edição do
     // cursor e a trava; a tela fica no estado em que estava.
-    void recuperarDeFalha();
+    void recuperarDeFalha() override;
     // Um registro existente posto na tela no meio de uma edição (o CNPJ já
     // cadastrado) faz a gravação alterar esse registro; as telas de registro
     // único dizem aqui o que o "&Novo" e o "&Alterar" delas começaram.
@@ -238,8 +215,6 @@ protected:
     QVector<QComboBox *> m_listasFixasNoNovo;
     QWidget *m_codigo = nullptr;
     QWidget *m_data = nullptr;
-
-    void ativar() override;
 
 private:
     static void negrito(QWidget *w, bool sim);

@@ -1,8 +1,8 @@
 #include "telarelatorio.h"
 
-#include "barraferramentas.h"
 #include "campomascara.h"
 #include "campos.h"
+#include "codigocadastro.h"
 #include "consulta.h"
 #include "cursor.h"
 #include "datamodule.h"
@@ -14,13 +14,11 @@
 #include "telas.h"
 #include "validacoes.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,8 +35,6 @@ void negrito(QWidget *w, bool sim)
     f.setBold(sim);
     w->setFont(f);
 }
-
-QString zerosAEsquerda(const QString &t, int n) { return t.size() >= n ? t : QString(n - t.size(), QLatin1Char('0')) + t; }
 
 }  // namespace
 
@@ -65,30 +61,17 @@ void DialogoRelatorio::fecharDados() { m_tela->fecharDados(); }
 
 // ---------------------------------------------------------------- tela
 
-TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent) : Tela(def.classe, def.titulo, parent), m_def(def)
+TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent)
+    : TelaBarra(def.classe, def.titulo, parent), m_def(def)
 {
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(8, 6, 8, 8);
-    auto *topo = new QHBoxLayout;
-    ToolBar1 = new BarraFerramentas(this);
+    raiz()->setContentsMargins(8, 6, 8, 8);
     using B = BarraFerramentas;
     for (B::Botao b : {B::Novo, B::Alterar, B::Gravar, B::Cancelar, B::Excluir, B::Consultar}) ToolBar1->ocultar(b);
-    Btn_Limpar = ToolBar1->botao(B::Limpar);
-    Btn_Imprimir = ToolBar1->botao(B::Imprimir);
-    Btn_Retornar = ToolBar1->botao(B::Retornar);
     ToolBar1->habilitarSomente({B::Limpar, B::Imprimir, B::Retornar});
-    Lbdata = new QLabel(this);
-    Lbdata->setObjectName(QStringLiteral("Lbdata"));
-    Lbdata->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    negrito(Lbdata, true);
-    // Criado vazio: sem largura mínima a barra o espreme e a data sai cortada.
-    Lbdata->setMinimumWidth(QFontMetrics(Lbdata->font()).horizontalAdvance(QStringLiteral("00/00/0000")) + 4);
-    topo->addWidget(ToolBar1, 1);
-    topo->addWidget(Lbdata);
-    raiz->addLayout(topo);
+    mostrarData();
     m_grade = new QGridLayout;
-    raiz->addLayout(m_grade);
-    raiz->addStretch();
+    raiz()->addLayout(m_grade);
+    raiz()->addStretch();
 
     auto rotulo = [this](const char *nome, const QString &t) {
         auto *l = new QLabel(t, this);
@@ -114,12 +97,6 @@ TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent) : Tela(def.c
         Btn_Cons->setToolTip(QStringLiteral("Consultar dados"));
         Btn_Cons->setFocusPolicy(Qt::NoFocus);
         adicionarLinha({Label3, Edcodigo, Ednome, Btn_Cons});
-        campos::aoSair(Edcodigo, [this] { sairCodigo(); });
-        connect(Btn_Cons, &QPushButton::clicked, this, [this] {
-            const QString dlg = m_def.pessoa == Pessoa::Cliente ? QStringLiteral("TTarvelisco0011_1")
-                                                                 : QStringLiteral("TTarvelisco0012_1");
-            pesquisa::AbrirPesquisa(dlg, m_def.chavePesquisa);
-        });
     }
 
     auto data = [this](const char *nome) {
@@ -158,24 +135,31 @@ TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent) : Tela(def.c
         adicionarLinha({Label6, Ed_Ord});
     }
 
-    connect(Btn_Imprimir, &QPushButton::clicked, this, &TelaRelatorio::Btn_ImprimirClick);
-    connect(Btn_Limpar, &QPushButton::clicked, this, &TelaRelatorio::Btn_LimparClick);
-    connect(Btn_Retornar, &QPushButton::clicked, this, &TelaRelatorio::Btn_RetornarClick);
-
     m_dialogo = new DialogoRelatorio(def.dialogo, this, this);
-    if (def.pessoa != Pessoa::Nenhuma) registrarRotaPesquisa();
+    if (def.pessoa != Pessoa::Nenhuma) {
+        // O cliente ou motoboy: mesma regra na saída do código e na escolha
+        // na pesquisa, com a recusa própria da tela (salário fixo).
+        const bool cliente = def.pessoa == Pessoa::Cliente;
+        const QString campoCodigo = cliente ? QStringLiteral("CODCLI") : QStringLiteral("COD");
+        const QString campoNome = cliente ? QStringLiteral("RAZAOSOCIAL") : QStringLiteral("NOME");
+        operacao::RegraCodigo regra{cliente ? QStringLiteral("tbclientes") : QStringLiteral("tbmotociclista"),
+                                    campoCodigo,
+                                    cliente ? QStringLiteral("TTarvelisco0011_1") : QStringLiteral("TTarvelisco0012_1"),
+                                    def.chavePesquisa,
+                                    QStringLiteral("Código do cliente inexistente.")};
+        regra.recusaPropria = [this](const dados::Cursor &c) { return recusarPessoa(c); };
+        regra.limparNaRecusa = {Ednome};
+        ligarCodigo(
+            Edcodigo, Btn_Cons, regra,
+            [this, campoCodigo, campoNome](const dados::Cursor &c) {
+                Edcodigo->setText(c.texto(campoCodigo));
+                Ednome->setText(c.texto(campoNome));
+            },
+            Eddata1);
+    }
 }
 
 TelaRelatorio::~TelaRelatorio() = default;
-
-void TelaRelatorio::registrarRotaPesquisa()
-{
-    const QString dlg =
-        m_def.pessoa == Pessoa::Cliente ? QStringLiteral("TTarvelisco0011_1") : QStringLiteral("TTarvelisco0012_1");
-    pesquisa::registrarRota(
-        dlg, m_def.chavePesquisa, this,
-        [this](const dados::Cursor &c, pesquisa::DialogoPesquisa &) { return aceitarPessoa(c); }, Eddata1);
-}
 
 void TelaRelatorio::adicionarLinha(const QList<QWidget *> &controles)
 {
@@ -187,7 +171,7 @@ void TelaRelatorio::adicionarLinha(const QList<QWidget *> &controles)
 
 void TelaRelatorio::ativar()
 {
-    Lbdata->setText(relogio::hojeTexto());
+    TelaBarra::ativar();
     Eddata1->setText(relogio::hojeTexto());
     Eddata2->setText(relogio::hojeTexto());
     campos::EnterComoTabNaTela(this);
@@ -197,47 +181,6 @@ void TelaRelatorio::ativar()
 QWidget *TelaRelatorio::primeiroCampo() const
 {
     return Edcodigo ? static_cast<QWidget *>(Edcodigo) : static_cast<QWidget *>(Eddata1);
-}
-
-// ---- cliente ou motoboy
-
-bool TelaRelatorio::aceitarPessoa(const dados::Cursor &c)
-{
-    const QString recusa = recusarPessoa(c);
-    if (!recusa.isEmpty()) {
-        msg::duvida(recusa);
-        return false;
-    }
-    const bool cliente = m_def.pessoa == Pessoa::Cliente;
-    Edcodigo->setText(c.texto(cliente ? QStringLiteral("CODCLI") : QStringLiteral("COD")));
-    Ednome->setText(c.texto(cliente ? QStringLiteral("RAZAOSOCIAL") : QStringLiteral("NOME")));
-    return true;
-}
-
-void TelaRelatorio::sairCodigo()
-{
-    if (Edcodigo->text().isEmpty()) return;
-    const bool cliente = m_def.pessoa == Pessoa::Cliente;
-    const QString cod = zerosAEsquerda(Edcodigo->text(), 6);
-    Edcodigo->setText(cod);
-    dados::Cursor c(banco(), cliente ? QStringLiteral("tbclientes") : QStringLiteral("tbmotociclista"));
-    c.abrir();
-    c.localizarProximo({cod});
-    QString recusa;
-    if (!c.temRegistro() || c.texto(cliente ? QStringLiteral("CODCLI") : QStringLiteral("COD")) != cod)
-        recusa = QStringLiteral("Código do cliente inexistente.");
-    else if (c.texto(QStringLiteral("SITUACAO")).trimmed() == QLatin1String("BLOQUEADO"))
-        recusa = cliente ? QStringLiteral("Situação do Cliente BLOQUEADO.") : QStringLiteral("Situação do Motoboy BLOQUEADO.");
-    else
-        recusa = recusarPessoa(c);
-    if (!recusa.isEmpty()) {
-        msg::duvida(recusa);
-        Edcodigo->clear();
-        Ednome->clear();
-        campos::DevolverFoco(Edcodigo);
-        return;
-    }
-    aceitarPessoa(c);
 }
 
 // ---- leitura dos controles
@@ -301,15 +244,6 @@ void TelaRelatorio::Btn_RetornarClick()
 
 void TelaRelatorio::Btn_ImprimirClick()
 {
-    // O campo com o foco ainda não saiu: a conferência dele roda antes e,
-    // se recusar, o relatório não segue.
-    QWidget *foco = QApplication::focusWidget();
-    if (Edcodigo && foco == Edcodigo && !Edcodigo->text().isEmpty()) {
-        sairCodigo();
-        if (Edcodigo->text().isEmpty()) return;
-    }
-    for (CampoMascara *d : {Eddata1, Eddata2})
-        if (foco == d && !d->vazio() && !campos::ValidarDataAgora(d)) return;
     fecharDados();
     m_focoRecusa = nullptr;
     const QString falta = conferir();

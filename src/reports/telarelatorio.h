@@ -2,7 +2,7 @@
 
 #include "contexto.h"
 #include "dialogoimpressao.h"
-#include "tela.h"
+#include "telabarra.h"
 
 #include <QHash>
 #include <QStringList>
@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class BarraFerramentas;
 class CampoMascara;
 class QCheckBox;
 class QComboBox;
@@ -83,9 +82,10 @@ private:
 
 // Tela de relatório: período conferido na saída de cada data e de novo ao
 // imprimir, cliente ou motoboy com busca e pesquisa, opções, a consulta
-// montada com parâmetros ligados e o diálogo de impressão. Cada tela só
-// declara a Definicao e os ganchos conferir() e preparar().
-class TelaRelatorio : public Tela {
+// montada com parâmetros ligados e o diálogo de impressão, sobre a peça da
+// barra (só Limpar, Imprimir e Retornar). Cada tela só declara a Definicao e
+// os ganchos conferir() e preparar().
+class TelaRelatorio : public TelaBarra {
     Q_OBJECT
 public:
     TelaRelatorio(const Definicao &def, QWidget *parent = nullptr);
@@ -94,11 +94,6 @@ public:
     const Definicao &definicao() const { return m_def; }
     DialogoRelatorio *dialogo() const { return m_dialogo; }
 
-    BarraFerramentas *ToolBar1 = nullptr;
-    QPushButton *Btn_Limpar = nullptr;
-    QPushButton *Btn_Imprimir = nullptr;
-    QPushButton *Btn_Retornar = nullptr;
-    QLabel *Lbdata = nullptr;
     QLabel *Label1 = nullptr;
     CampoMascara *Eddata1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -113,9 +108,11 @@ public:
     QLabel *Label6 = nullptr;
     QComboBox *Ed_Ord = nullptr;
 
-    void Btn_ImprimirClick();
-    void Btn_LimparClick();
-    void Btn_RetornarClick();
+    // O campo com o foco roda a saída antes (a barra cuida disso): um código
+    // ou uma data recusada não chega ao relatório.
+    void Btn_ImprimirClick() override;
+    void Btn_LimparClick() override;
+    void Btn_RetornarClick() override;
     // Estado de partida: datas de hoje, código e nome vazios, opções
     // desmarcadas, foco no primeiro campo.
     virtual void LimparTela();
@@ -162,11 +159,8 @@ protected:
     // Campo que recebe o foco depois do aviso de conferir() nas telas que
     // mantêm os campos (sem chamada: Eddata1).
     void recusarEm(QWidget *campo) { m_focoRecusa = campo; }
-    void registrarRotaPesquisa();
 
 private:
-    void sairCodigo();
-    bool aceitarPessoa(const dados::Cursor &c);
     QWidget *primeiroCampo() const;
     void depoisDeImprimir();
 

@@ -14,7 +14,7 @@
 #include "ordemregistro.h"
 #include "tarvelisco0021_3.h"
 #include "tarvelisco0021_5.h"
-#include "telacadastro.h"
+#include "leiaute.h"
 #include "telas.h"
 #include "textovalor.h"
 
@@ -113,7 +113,7 @@ void TTarvelisco0021_0::montar()
     auto dinheiro = [&](const char *nome) {
         QLineEdit *e = edit(nome, 6, false);
         e->setAlignment(Qt::AlignRight);
-        TelaCadastro::largura(e, 7);
+        leiaute::largura(e, 7);
         campos::FiltrarTeclaValor(e);
         return e;
     };
@@ -123,13 +123,13 @@ void TTarvelisco0021_0::montar()
     Edatend = edit("Edatend", 0);
     Edcomanda = edit("Edcomanda", 10, false);
     Edcomanda->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edcomanda));
-    TelaCadastro::largura(Edcomanda, 10);
+    leiaute::largura(Edcomanda, 10);
     Rbord = caixa("Rbord");
     Rbord->setToolTip(QStringLiteral("Digitar o número da ordem"));
     Eddata = mascara("Eddata", QStringLiteral("!99/99/9999;1;_"));
-    TelaCadastro::largura(Eddata, 10);
+    leiaute::largura(Eddata, 10);
     Edcodcli = edit("Edcodcli", 6);
-    TelaCadastro::largura(Edcodcli, 6);
+    leiaute::largura(Edcodcli, 6);
     Edcliente = edit("Edcliente", 0);
     Btn_ConsCli = new QPushButton(QStringLiteral("C&onsultar"), this);
     Btn_ConsCli->setObjectName(QStringLiteral("Btn_ConsCli"));
@@ -138,11 +138,11 @@ void TTarvelisco0021_0::montar()
     Edbairro = edit("Edbairro", 30);
     Edcid = edit("Edcid", 30);
     Eduf = combo("Eduf", campos::Estados(), 2);
-    TelaCadastro::largura(Eduf, 2);
+    leiaute::largura(Eduf, 2);
     Edcep = mascara("Edcep", QStringLiteral("99999-999;1;_"));
-    TelaCadastro::largura(Edcep, 9);
+    leiaute::largura(Edcep, 9);
     Edddd = edit("Edddd", 3);
-    TelaCadastro::largura(Edddd, 3);
+    leiaute::largura(Edddd, 3);
     Edfone1 = edit("Edfone1", 10);
     Edlinha1 = combo("Edlinha1", campos::TiposTelefone(), 10);
     Edfone2 = edit("Edfone2", 10);
@@ -157,17 +157,17 @@ void TTarvelisco0021_0::montar()
     Rbhora2->setObjectName(QStringLiteral("Rbhora2"));
     Edhora3 = mascara("Edhora3", QStringLiteral("!99:99;1;_"));
     Edhora4 = mascara("Edhora4", QStringLiteral("!99:99;1;_"));
-    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) TelaCadastro::largura(h, 5);
+    for (CampoMascara *h : {Edhora1, Edhora2, Edhora3, Edhora4}) leiaute::largura(h, 5);
     Edvalor = dinheiro("Edvalor");
     Rbvalor = caixa("Rbvalor", QStringLiteral("Valor fixo"));
     Edseguro = dinheiro("Edseguro");
     Edtaxap = dinheiro("Edtaxap");
     Edporc = dinheiro("Edporc");
-    TelaCadastro::largura(Edporc, 6);
+    leiaute::largura(Edporc, 6);
     Edtotval = dinheiro("Edtotval");
-    TelaCadastro::largura(Edtotval, 8);
+    leiaute::largura(Edtotval, 8);
     Edcodmot = edit("Edcodmot", 6);
-    TelaCadastro::largura(Edcodmot, 6);
+    leiaute::largura(Edcodmot, 6);
     Edmotoboy = edit("Edmotoboy", 0);
     Btn_ConsMot = new QPushButton(QStringLiteral("Co&nsultar"), this);
     Btn_ConsMot->setObjectName(QStringLiteral("Btn_ConsMot"));
@@ -176,14 +176,14 @@ void TTarvelisco0021_0::montar()
     Edmar = edit("Edmar", 20);
     Edmod = edit("Edmod", 20);
     Edano = mascara("Edano", QStringLiteral("!9999/9999;1;_"));
-    TelaCadastro::largura(Edano, 9);
+    leiaute::largura(Edano, 9);
     Edplac = mascara("Edplac", campos::MascaraPlaca());
-    TelaCadastro::largura(Edplac, 8);
+    leiaute::largura(Edplac, 8);
     Edveiculo = edit("Edveiculo", 40);
     Edplaca = edit("Edplaca", 10);
-    TelaCadastro::largura(Edplaca, 10);
+    leiaute::largura(Edplaca, 10);
     Cbpag = combo("Cbpag", {QStringLiteral("À VISTA"), QStringLiteral("FATURADO")}, 8);
-    TelaCadastro::largura(Cbpag, 8);
+    leiaute::largura(Cbpag, 8);
     Edpag = edit("Edpag", 10);
     Edobs = new QTextEdit(this);
     Edobs->setObjectName(QStringLiteral("Edobs"));
@@ -200,10 +200,10 @@ void TTarvelisco0021_0::montar()
     }
 
     // ---- leiaute: as linhas e larguras dos cadastros ----
-    using I = TelaCadastro::Item;
+    using I = leiaute::Item;
     auto grupo = [this](const QString &titulo, QGridLayout **g) {
         auto *c = new QGroupBox(titulo, this);
-        *g = TelaCadastro::grade(c);
+        *g = leiaute::grade(c);
         (*g)->setColumnStretch(1, 1);
         return c;
     };
@@ -211,29 +211,29 @@ void TTarvelisco0021_0::montar()
     QVBoxLayout *raiz = corpo();
     QGridLayout *g = nullptr;
     raiz->addWidget(grupo(QString(), &g));
-    TelaCadastro::linha(g, 0, {I{t("Atendente :"), Edatend, 1}, I{t("Ordem de Serviço  Nº.  :"), Edcomanda},
+    leiaute::linha(g, 0, {I{t("Atendente :"), Edatend, 1}, I{t("Ordem de Serviço  Nº.  :"), Edcomanda},
                                I{QString(), Rbord}, I{t("Data :"), Eddata}});
-    TelaCadastro::linha(g, 1, {I{t("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1}, I{QString(), Btn_ConsCli}});
-    TelaCadastro::linha(g, 2, {I{t("Endereço :"), Edend, 1}});
-    TelaCadastro::linha(g, 3, {I{t("Bairro :"), Edbairro, 1}, I{t("Cidade :"), Edcid, 1}, I{t("Estado :"), Eduf},
+    leiaute::linha(g, 1, {I{t("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1}, I{QString(), Btn_ConsCli}});
+    leiaute::linha(g, 2, {I{t("Endereço :"), Edend, 1}});
+    leiaute::linha(g, 3, {I{t("Bairro :"), Edbairro, 1}, I{t("Cidade :"), Edcid, 1}, I{t("Estado :"), Eduf},
                                I{t("CEP :"), Edcep}});
-    TelaCadastro::linha(g, 4, {I{t("Telefones :  DDD"), Edddd}, I{QString(), Edfone1}, I{QString(), Edlinha1},
+    leiaute::linha(g, 4, {I{t("Telefones :  DDD"), Edddd}, I{QString(), Edfone1}, I{QString(), Edlinha1},
                                I{t("Telefone 2 :"), Edfone2}, I{QString(), Edlinha2}, I{QString(), Rbtel}});
-    TelaCadastro::linha(g, 5, {I{t("Solicitante :"), Edsolicit, 1}});
+    leiaute::linha(g, 5, {I{t("Solicitante :"), Edsolicit, 1}});
 
     raiz->addWidget(grupo(t("Horários e valores"), &g));
-    TelaCadastro::linha(g, 0, {I{t("Hora saída :"), Edhora1}, I{QString(), Rbhora1}, I{t("Hora inicial :"), Edhora2},
+    leiaute::linha(g, 0, {I{t("Hora saída :"), Edhora1}, I{QString(), Rbhora1}, I{t("Hora inicial :"), Edhora2},
                                I{QString(), Rbhora2}, I{t("Hora final :"), Edhora3}, I{t("Total de horas :"), Edhora4}});
-    TelaCadastro::linha(g, 1, {I{t("Valor :"), Edvalor}, I{QString(), Rbvalor}, I{t("Seguro :"), Edseguro},
+    leiaute::linha(g, 1, {I{t("Valor :"), Edvalor}, I{QString(), Rbvalor}, I{t("Seguro :"), Edseguro},
                                I{t("Tx. Perim. :"), Edtaxap}, I{t("%"), Edporc}, I{t("Valor Total :"), Edtotval}});
 
     raiz->addWidget(grupo(t("Motorista e veículo"), &g));
-    TelaCadastro::linha(g, 0, {I{t("Motorista :"), Edcodmot}, I{QString(), Edmotoboy, 1}, I{QString(), Btn_ConsMot},
+    leiaute::linha(g, 0, {I{t("Motorista :"), Edcodmot}, I{QString(), Edmotoboy, 1}, I{QString(), Btn_ConsMot},
                                I{t("Valor :"), Edvalmot}, I{QString(), Rbvalmot}});
-    TelaCadastro::linha(g, 1, {I{t("Marca :"), Edmar, 1}, I{t("Modelo :"), Edmod, 1}, I{t("Ano :"), Edano},
+    leiaute::linha(g, 1, {I{t("Marca :"), Edmar, 1}, I{t("Modelo :"), Edmod, 1}, I{t("Ano :"), Edano},
                                I{t("Placa :"), Edplac}});
-    TelaCadastro::linha(g, 2, {I{t("Veículo :"), Edveiculo, 1}, I{t("Placa :"), Edplaca}});
-    TelaCadastro::linha(g, 3, {I{t("Forma pagto. :"), Cbpag}, I{t("-"), Edpag}});
+    leiaute::linha(g, 2, {I{t("Veículo :"), Edveiculo, 1}, I{t("Placa :"), Edplaca}});
+    leiaute::linha(g, 3, {I{t("Forma pagto. :"), Cbpag}, I{t("-"), Edpag}});
 
     raiz->addWidget(new QLabel(t("Observação :"), this));
     raiz->addWidget(Edobs, 1);

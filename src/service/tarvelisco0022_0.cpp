@@ -9,7 +9,7 @@
 #include "pesquisa.h"
 #include "relogio.h"
 #include "tarvelisco0022_4.h"
-#include "telacadastro.h"
+#include "leiaute.h"
 #include "telas.h"
 
 #include <QGroupBox>
@@ -84,26 +84,26 @@ void TTarvelisco0022_0::montar()
     Eddata = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
     Eddata->setObjectName(QStringLiteral("Eddata"));
 
-    TelaCadastro::largura(Edrecibo, 10);
-    TelaCadastro::largura(Edcodcli, 6);
-    TelaCadastro::largura(Edvalor, 10);
-    TelaCadastro::largura(Eddata, 10);
-    TelaCadastro::largura(Edcnpj, 18);
-    TelaCadastro::largura(Edinscest, 15);
+    leiaute::largura(Edrecibo, 10);
+    leiaute::largura(Edcodcli, 6);
+    leiaute::largura(Edvalor, 10);
+    leiaute::largura(Eddata, 10);
+    leiaute::largura(Edcnpj, 18);
+    leiaute::largura(Edinscest, 15);
 
     auto *caixa = new QGroupBox(this);
-    QGridLayout *g = TelaCadastro::grade(caixa);
+    QGridLayout *g = leiaute::grade(caixa);
     g->setColumnStretch(1, 1);
     int r = 0;
-    using I = TelaCadastro::Item;
-    TelaCadastro::linha(g, r++, {I{QStringLiteral("Recibo Nº. :"), Edrecibo}});
-    TelaCadastro::linha(g, r++, {I{QStringLiteral("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1},
+    using I = leiaute::Item;
+    leiaute::linha(g, r++, {I{QStringLiteral("Recibo Nº. :"), Edrecibo}});
+    leiaute::linha(g, r++, {I{QStringLiteral("Cliente :"), Edcodcli}, I{QString(), Edcliente, 1},
                                  I{QString(), Btn_ConsCli}});
-    TelaCadastro::linha(g, r++, {I{QStringLiteral("C.N.P.J. / C.P.F. :"), Edcnpj},
+    leiaute::linha(g, r++, {I{QStringLiteral("C.N.P.J. / C.P.F. :"), Edcnpj},
                                  I{QStringLiteral("Inscrição Estadual / R.G. :"), Edinscest}});
-    TelaCadastro::linha(g, r++, {I{QStringLiteral("Valor :"), Edvalor}, I{QString(), Edextenso, 1}});
-    TelaCadastro::linha(g, r++, {I{QStringLiteral("Referente à :"), Edref, 1}});
-    TelaCadastro::linha(g, r++, {I{QStringLiteral("Local :"), Edlocal, 1}, I{QStringLiteral("Data :"), Eddata}});
+    leiaute::linha(g, r++, {I{QStringLiteral("Valor :"), Edvalor}, I{QString(), Edextenso, 1}});
+    leiaute::linha(g, r++, {I{QStringLiteral("Referente à :"), Edref, 1}});
+    leiaute::linha(g, r++, {I{QStringLiteral("Local :"), Edlocal, 1}, I{QStringLiteral("Data :"), Eddata}});
     corpo()->addWidget(caixa);
     corpo()->addStretch();
 

@@ -8,7 +8,7 @@
 #include "mensagens.h"
 #include "pesquisa.h"
 #include "relogio.h"
-#include "telacadastro.h"
+#include "leiaute.h"
 #include "transacao.h"
 
 #include <QGridLayout>
@@ -35,13 +35,16 @@ TTarvelisco0031_0::TTarvelisco0031_0(QWidget *parent)
     : TelaOperacao(QStringLiteral("TTarvelisco0031_0"), QStringLiteral("Entrada das Despesas do Motoboy"), parent)
 {
     montar();
-    connect(Btn_IncDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_IncDespClick);
-    connect(Btn_AltDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_AltDespClick);
-    connect(Btn_ExcDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_ExcDespClick);
-    connect(Btn_LimpDesp, &QPushButton::clicked, this, &TTarvelisco0031_0::Btn_LimpDespClick);
-    connect(DBGrid1, &QTableWidget::clicked, this, [this](const QModelIndex &i) { selecionarLinha(i.row()); });
+    // Os botões da grade tomam o foco (a saída do campo já rodou): só o
+    // caminho protegido.
+    campos::AoClicarSemSaida(Btn_IncDesp, this, [this] { Btn_IncDespClick(); });
+    campos::AoClicarSemSaida(Btn_AltDesp, this, [this] { Btn_AltDespClick(); });
+    campos::AoClicarSemSaida(Btn_ExcDesp, this, [this] { Btn_ExcDespClick(); });
+    campos::AoClicarSemSaida(Btn_LimpDesp, this, [this] { Btn_LimpDespClick(); });
+    connect(DBGrid1, &QTableWidget::clicked, this,
+            [this](const QModelIndex &i) { msg::protegido([&] { selecionarLinha(i.row()); }); });
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (linha >= 0) selecionarLinha(linha);
+        if (linha >= 0) msg::protegido([&] { selecionarLinha(linha); });
     });
 
     ligarCodigo(Edcodmot, Btn_ConsMot,
@@ -135,27 +138,27 @@ void TTarvelisco0031_0::montar()
     Edtotentr = edit("Edtotentr", 0);
     Edtotentr->setAlignment(Qt::AlignRight);
 
-    TelaCadastro::largura(Edentrada, 10);
-    TelaCadastro::largura(Edcodmot, 6);
-    TelaCadastro::largura(Edcoddesp, 6);
-    TelaCadastro::largura(Edvalor, 9);
-    TelaCadastro::largura(Eddata, 10);
-    TelaCadastro::largura(Edtotentr, 10);
+    leiaute::largura(Edentrada, 10);
+    leiaute::largura(Edcodmot, 6);
+    leiaute::largura(Edcoddesp, 6);
+    leiaute::largura(Edvalor, 9);
+    leiaute::largura(Eddata, 10);
+    leiaute::largura(Edtotentr, 10);
 
-    using I = TelaCadastro::Item;
+    using I = leiaute::Item;
     auto *topo = new QGroupBox(this);
-    QGridLayout *g = TelaCadastro::grade(topo);
+    QGridLayout *g = leiaute::grade(topo);
     g->setColumnStretch(1, 1);
-    TelaCadastro::linha(g, 0, {I{QStringLiteral("Entrada Nº. :"), Edentrada}});
-    TelaCadastro::linha(g, 1, {I{QStringLiteral("Motoboy :"), Edcodmot}, I{QString(), Edmotoboy, 1},
+    leiaute::linha(g, 0, {I{QStringLiteral("Entrada Nº. :"), Edentrada}});
+    leiaute::linha(g, 1, {I{QStringLiteral("Motoboy :"), Edcodmot}, I{QString(), Edmotoboy, 1},
                                I{QString(), Btn_ConsMot}});
     corpo()->addWidget(topo);
 
-    QGridLayout *gp = TelaCadastro::grade(Panel1);
+    QGridLayout *gp = leiaute::grade(Panel1);
     gp->setColumnStretch(1, 1);
-    TelaCadastro::linha(gp, 0, {I{QStringLiteral("Despesa :"), Edcoddesp}, I{QString(), Eddespesa, 1},
+    leiaute::linha(gp, 0, {I{QStringLiteral("Despesa :"), Edcoddesp}, I{QString(), Eddespesa, 1},
                                 I{QString(), Btn_ConsDesp}});
-    TelaCadastro::linha(gp, 1, {I{QStringLiteral("Valor :"), Edvalor}, I{QStringLiteral("Data :"), Eddata}});
+    leiaute::linha(gp, 1, {I{QStringLiteral("Valor :"), Edvalor}, I{QStringLiteral("Data :"), Eddata}});
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     for (QPushButton *b : {Btn_IncDesp, Btn_AltDesp, Btn_ExcDesp, Btn_LimpDesp}) botoes->addWidget(b);
@@ -168,7 +171,7 @@ void TTarvelisco0031_0::montar()
     for (QWidget *w : Panel1->findChildren<QWidget *>()) w->setFont(normal);
     corpo()->addWidget(DBGrid1, 1);
     auto *total = new QGridLayout;
-    TelaCadastro::linha(total, 0, {I{QStringLiteral("Total de despesas :"), Edtotentr}});
+    leiaute::linha(total, 0, {I{QStringLiteral("Total de despesas :"), Edtotentr}});
     total->setColumnStretch(0, 1);
     corpo()->addLayout(total);
 
