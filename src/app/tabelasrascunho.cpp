@@ -2,7 +2,7 @@
 
 #include "arquivos.h"
 #include "esquema.h"
-#include "rascunho.h"
+#include "arquivotabela.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,6 +8,7 @@
 #include "painelrede.h"
 #include "relogio.h"
 #include "senhas.h"
+#include "sessao.h"
 #include "tela.h"
 #include "telas.h"
 
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -44,6 +46,10 @@ TTarvelisco000_0::TTarvelisco000_0(QWidget *parent)
     criarMenu();
     criarBarraEstado();
     criarPainel();
+    // O usuário logado é o do quadro de login no momento da pergunta.
+    sessao::definirFornecedorUsuario([combo = QPointer<QComboBox>(m_usuario)] {
+        return combo ? combo->currentText() : QString();
+    });
     resize(1024, 700);
     qApp->installEventFilter(this);
     // Cada reativação do programa relê os cursores compartilhados, para que

@@ -93,7 +93,7 @@ void TTarvelisco0061_0::recarregarGrade()
 {
     const QSignalBlocker b(DBGrid1);
     DBGrid1->setRowCount(0);
-    dados::Cursor c(TDataModule1::instancia()->banco(), QStringLiteral("tbcadlanc"));
+    dados::Cursor c(m_cursor->banco(), QStringLiteral("tbcadlanc"));
     c.definirOrdem(QStringLiteral("Descricao"));
     c.abrir();
     for (bool ok = c.primeiro(); ok && !c.fim(); ok = c.proximo()) {
@@ -157,7 +157,7 @@ void TTarvelisco0061_0::Btn_GravarClick()
     m_cursor->definirTexto(QStringLiteral("Data"), Eddata->vazio() ? QString(QLatin1String("")) : Eddata->text());
     m_cursor->gravar();
     m_cursor->fechar();
-    TDataModule1::instancia()->atualizarTodos();
+    m_cursor->banco().atualizarCursores();
     ModoConsulta();
     LimparCampos();
     recarregarGrade();

@@ -1,9 +1,8 @@
 #include "pesquisamodelo.h"
 
 #include "bancodados.h"
-#include "textocampo.h"
+#include "leitorordem.h"
 
-#include <QSqlQuery>
 #include <cstring>
 
 namespace pesquisa {
@@ -68,11 +67,8 @@ int compararChaves(const QVector<QVariant> &a, const QVector<QVariant> &b)
 ModeloPesquisa::ModeloPesquisa(dados::Cursor &cursor, QVector<Coluna> colunas, QObject *parent)
     : QAbstractTableModel(parent), m_cursor(cursor), m_colunas(std::move(colunas))
 {
-    for (const Coluna &c : std::as_const(m_colunas)) {
-        const dados::DefCampo *d = m_cursor.def().campo(c.campo);
-        Q_ASSERT_X(d, "ModeloPesquisa", qPrintable(c.campo));
-        m_tiposColunas.append(int(d ? d->tipo : dados::TipoCampo::Texto));
-    }
+    for (const Coluna &c : std::as_const(m_colunas))
+        Q_ASSERT_X(m_cursor.def().campo(c.campo), "ModeloPesquisa", qPrintable(c.campo));
     m_ordem = m_cursor.ordem();
 }
 
@@ -106,66 +102,15 @@ void ModeloPesquisa::definirLimites(int janela, int passoMinimo)
     recarregar();
 }
 
-// ---- SQL ----------------------------------------------------------------
-
-QString ModeloPesquisa::tupla() const
-{
-    QStringList p;
-    for (const QString &c : m_ordem) p.append(dados::citar(c));
-    p.append(QStringLiteral("rowid"));
-    return QLatin1Char('(') + p.join(QLatin1String(", ")) + QLatin1Char(')');
-}
-
-QString ModeloPesquisa::marcas() const
-{
-    return QLatin1Char('(') + QStringList(m_ordem.size() + 1, QStringLiteral("?")).join(QLatin1String(", ")) +
-           QLatin1Char(')');
-}
-
-QString ModeloPesquisa::selecaoChave() const
-{
-    QStringList p;
-    for (const QString &c : m_ordem) p.append(dados::citar(c));
-    p.append(QStringLiteral("rowid"));
-    return p.join(QLatin1String(", "));
-}
-
-QString ModeloPesquisa::ordemSql(bool inversa) const
-{
-    const QString sufixo = inversa ? QStringLiteral(" DESC") : QString();
-    QStringList p;
-    for (const QString &c : m_ordem) p.append(dados::citar(c) + sufixo);
-    p.append(QStringLiteral("rowid") + sufixo);
-    return p.join(QLatin1String(", "));
-}
-
-QVector<QVariant> ModeloPesquisa::lerChave(const QSqlQuery &q, int primeira) const
-{
-    QVector<QVariant> k;
-    k.reserve(m_ordem.size() + 1);
-    for (int i = 0; i <= m_ordem.size(); ++i) k.append(q.value(primeira + i));
-    k.last() = k.last().toLongLong();  // o rowid compara como inteiro, igual ao Marcador
-    return k;
-}
-
 // ---- versão e marcos ----------------------------------------------------
 
 // Outra tela pode gravar pela mesma conexão, e outro programa pelo arquivo:
-// total_changes() e data_version mudam nos dois casos e custam microssegundos.
+// a marca de alterações do banco muda nos dois casos e custa microssegundos.
 bool ModeloPesquisa::versaoMudou()
 {
-    dados::BancoDados &b = m_cursor.banco();
-    QSqlQuery &q1 = b.preparada(QStringLiteral("SELECT total_changes()"));
-    b.executar(q1);
-    const qint64 alteracoes = q1.next() ? q1.value(0).toLongLong() : 0;
-    q1.finish();
-    QSqlQuery &q2 = b.preparada(QStringLiteral("PRAGMA data_version"));
-    b.executar(q2);
-    const qint64 versao = q2.next() ? q2.value(0).toLongLong() : 0;
-    q2.finish();
-    if (alteracoes == m_versaoAlteracoes && versao == m_versaoDados) return false;
-    m_versaoAlteracoes = alteracoes;
-    m_versaoDados = versao;
+    const dados::MarcaAlteracoes marca = m_cursor.banco().marcaAlteracoes();
+    if (marca == m_marca) return false;
+    m_marca = marca;
     m_indices.clear();
     return true;
 }
@@ -186,41 +131,21 @@ const ModeloPesquisa::Indice &ModeloPesquisa::indice()
 // o índice uma vez; a reabertura sem gravações no meio reaproveita os marcos.
 void ModeloPesquisa::montarIndice(Indice &ind)
 {
-    dados::BancoDados &b = m_cursor.banco();
-    const QString tabela = dados::citar(m_cursor.def().nome);
-    const QString restricao = m_cursor.restricao();
-    const QVector<QVariant> &valores = m_cursor.valoresRestricao();
-    QSqlQuery &qc = b.preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, restricao));
-    for (int i = 0; i < valores.size(); ++i) qc.bindValue(i, valores[i]);
-    b.executar(qc);
-    ind.total = qc.next() ? qc.value(0).toLongLong() : 0;
-    qc.finish();
+    const dados::LeitorOrdem leitor(m_cursor, m_ordem);
+    ind.total = leitor.contar();
     ind.passo = qMax<qint64>(m_passoMinimo, (ind.total + kMarcosMaximo - 1) / kMarcosMaximo);
     ind.marcos.clear();
     if (ind.total == 0) return;
 
-    QSqlQuery &q0 = b.preparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
-                                    .arg(selecaoChave(), tabela, restricao, ordemSql()));
-    for (int i = 0; i < valores.size(); ++i) q0.bindValue(i, valores[i]);
-    b.executar(q0);
-    if (q0.next()) ind.marcos.append({0, lerChave(q0, 0)});
-    q0.finish();
+    const dados::ChaveOrdem primeira = leitor.primeira();
+    if (!primeira.isEmpty()) ind.marcos.append({0, primeira});
     ++m_linhasLidas;
 
-    QSqlQuery &q = b.preparada(QStringLiteral("SELECT %1 FROM %2 WHERE %3 > %4 AND %5 ORDER BY %6 LIMIT 1 OFFSET ?")
-                                   .arg(selecaoChave(), tabela, tupla(), marcas(), restricao, ordemSql()));
     while (!ind.marcos.isEmpty() && ind.marcos.last().posicao + ind.passo < ind.total) {
-        const QVector<QVariant> &anterior = ind.marcos.last().chave;
-        int i = 0;
-        for (const QVariant &v : anterior) q.bindValue(i++, v);
-        for (const QVariant &v : valores) q.bindValue(i++, v);
-        q.bindValue(i, ind.passo - 1);
-        b.executar(q);
-        const bool achou = q.next();
-        if (achou) ind.marcos.append({ind.marcos.last().posicao + ind.passo, lerChave(q, 0)});
-        q.finish();
+        const dados::ChaveOrdem k = leitor.seguinte(ind.marcos.last().chave, ind.passo - 1);
         ++m_linhasLidas;
-        if (!achou) break;
+        if (k.isEmpty()) break;
+        ind.marcos.append({ind.marcos.last().posicao + ind.passo, k});
     }
 }
 
@@ -240,16 +165,7 @@ qint64 ModeloPesquisa::posicaoDe(const QVector<QVariant> &chave)
             hi = m - 1;
         }
     }
-    dados::BancoDados &b = m_cursor.banco();
-    QSqlQuery &q = b.preparada(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 >= %3 AND %2 < %3 AND %4")
-                                   .arg(dados::citar(m_cursor.def().nome), tupla(), marcas(), m_cursor.restricao()));
-    int i = 0;
-    for (const QVariant &v : ind.marcos[j].chave) q.bindValue(i++, v);
-    for (const QVariant &v : chave) q.bindValue(i++, v);
-    for (const QVariant &v : m_cursor.valoresRestricao()) q.bindValue(i++, v);
-    b.executar(q);
-    const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
-    q.finish();
+    const qint64 n = dados::LeitorOrdem(m_cursor, m_ordem).contarEntre(ind.marcos[j].chave, chave);
     return qMin(ind.marcos[j].posicao + n, ind.total - 1);
 }
 
@@ -278,7 +194,7 @@ void ModeloPesquisa::carregarJanela(qint64 posicao) const
 
     // Ponto de partida: o marco ou a linha já lida mais próxima antes do início.
     const int j = int(qMin<qint64>(inicio / ind.passo, ind.marcos.size() - 1));
-    QVector<QVariant> base = ind.marcos[j].chave;
+    dados::ChaveOrdem base = ind.marcos[j].chave;
     qint64 pulo = inicio - ind.marcos[j].posicao;
     if (!m_cache.isEmpty()) {
         const qint64 ultima = m_inicioCache + m_cache.size() - 1;
@@ -289,30 +205,9 @@ void ModeloPesquisa::carregarJanela(qint64 posicao) const
         }
     }
 
-    QStringList cols;
-    for (const Coluna &c : m_colunas) cols.append(dados::citar(c.campo));
-    dados::BancoDados &b = m_cursor.banco();
-    QSqlQuery &q =
-        b.preparada(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 >= %5 AND %6 ORDER BY %7 LIMIT ? OFFSET ?")
-                        .arg(selecaoChave(), cols.join(QLatin1String(", ")), dados::citar(m_cursor.def().nome),
-                             tupla(), marcas(), m_cursor.restricao(), ordemSql()));
-    int i = 0;
-    for (const QVariant &v : std::as_const(base)) q.bindValue(i++, v);
-    for (const QVariant &v : m_cursor.valoresRestricao()) q.bindValue(i++, v);
-    q.bindValue(i++, quantas);
-    q.bindValue(i, pulo);
-    b.executar(q);
-    QVector<Linha> novas;
-    novas.reserve(quantas);
-    const int primeiraColuna = m_ordem.size() + 1;
-    while (q.next()) {
-        Linha l;
-        l.chave = lerChave(q, 0);
-        for (int c = 0; c < m_colunas.size(); ++c)
-            l.textos.append(dados::bancoParaTexto(dados::TipoCampo(m_tiposColunas[c]), q.value(primeiraColuna + c)));
-        novas.append(std::move(l));
-    }
-    q.finish();
+    QStringList campos;
+    for (const Coluna &c : m_colunas) campos.append(c.campo);
+    QVector<dados::LinhaOrdem> novas = dados::LeitorOrdem(m_cursor, m_ordem).ler(base, pulo, quantas, campos);
     m_cache = std::move(novas);
     m_inicioCache = inicio;
     m_linhasLidas += m_cache.size();

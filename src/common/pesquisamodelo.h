@@ -1,10 +1,11 @@
 #pragma once
 
+#include "bancodados.h"
 #include "cursor.h"
+#include "leitorordem.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVector>
 
@@ -67,10 +68,7 @@ signals:
     void posicaoMudou();
 
 private:
-    struct Linha {
-        QVector<QVariant> chave;  // campos da ordem + rowid, como no Marcador
-        QStringList textos;
-    };
+    using Linha = dados::LinhaOrdem;
     struct Marco {
         qint64 posicao = 0;
         QVector<QVariant> chave;
@@ -90,21 +88,13 @@ private:
     void ajustarTopo();
     void publicar(qint64 topoAntes, int linhasAntes);
 
-    QString tupla() const;
-    QString marcas() const;
-    QString selecaoChave() const;
-    QString ordemSql(bool inversa = false) const;
-    QVector<QVariant> lerChave(const QSqlQuery &q, int primeira) const;
-
     dados::Cursor &m_cursor;
     QVector<Coluna> m_colunas;
-    QVector<int> m_tiposColunas;  // dados::TipoCampo de cada coluna
     QStringList m_ordem;
 
     // Marcos por ordem, válidos enquanto o banco não mudar.
     QHash<QString, Indice> m_indices;
-    qint64 m_versaoAlteracoes = -1;
-    qint64 m_versaoDados = -1;
+    dados::MarcaAlteracoes m_marca;
 
     qint64 m_total = 0;
     qint64 m_atual = -1;

@@ -169,16 +169,54 @@ void BancoDados::atualizarEsquema()
                             .arg(QDir::toNativeSeparators(m_arquivo))
                             .arg(versao)
                             .arg(kVersaoEsquema));
-    if (versao < kVersaoEsquema) {
+    const QStringList antigos = indicesAntigos();
+    if (versao < kVersaoEsquema || !antigos.isEmpty()) {
+        // A conferência fica dentro da transação: um arquivo recusado
+        // continua exatamente como estava.
         Transacao t(*this);
-        migrar(versao);
-        executar(QStringLiteral("PRAGMA user_version=%1").arg(kVersaoEsquema));
+        if (versao < kVersaoEsquema) {
+            migrar(versao);
+            executar(QStringLiteral("PRAGMA user_version=%1").arg(kVersaoEsquema));
+        }
+        conferirColunas();
+        for (const QString &n : antigos) executar(QStringLiteral("DROP INDEX ") + citar(n));
         t.confirmar();
+    } else {
+        conferirColunas();
     }
-    conferirColunas();
     // Um índice que falte (carga em lote, banco de outra ferramenta) volta;
     // os que existem não custam nada.
     criarIndices();
+}
+
+// Índices únicos que versões antigas criaram e o esquema manda tirar
+// (DefTabela::chavesAntigas). Os das restrições da própria tabela não se
+// apagam com DROP INDEX e ficam fora.
+QStringList BancoDados::indicesAntigos()
+{
+    QStringList r;
+    for (const DefTabela &t : std::as_const(m_tabelas)) {
+        if (t.chavesAntigas.isEmpty()) continue;
+        QSqlQuery lista(conexao());
+        if (!lista.exec(QStringLiteral("PRAGMA index_list(%1)").arg(citar(t.nome)))) lancar(lista.lastError());
+        QStringList unicos;
+        while (lista.next())
+            if (lista.value(2).toInt() == 1 && lista.value(3).toString() == QLatin1String("c"))
+                unicos.append(lista.value(1).toString());
+        lista.finish();
+        for (const QString &indice : std::as_const(unicos)) {
+            QSqlQuery info(conexao());
+            if (!info.exec(QStringLiteral("PRAGMA index_info(%1)").arg(citar(indice)))) lancar(info.lastError());
+            QStringList colunas;
+            while (info.next()) colunas.append(info.value(2).toString().toLower());
+            for (const QStringList &antiga : t.chavesAntigas) {
+                QStringList alvo;
+                for (const QString &c : antiga) alvo.append(c.toLower());
+                if (colunas == alvo) r.append(indice);
+            }
+        }
+    }
+    return r;
 }
 
 // Cada passo leva o arquivo de uma versão à seguinte; todos correm na mesma
@@ -321,6 +359,27 @@ void BancoDados::executar(const QString &sql)
 {
     QSqlQuery q(conexao());
     if (!q.exec(sql)) lancar(q.lastError());
+}
+
+MarcaAlteracoes BancoDados::marcaAlteracoes()
+{
+    MarcaAlteracoes m;
+    QSqlQuery &q1 = preparada(QStringLiteral("SELECT total_changes()"));
+    executar(q1);
+    m.alteracoes = q1.next() ? q1.value(0).toLongLong() : 0;
+    q1.finish();
+    QSqlQuery &q2 = preparada(QStringLiteral("PRAGMA data_version"));
+    executar(q2);
+    m.versao = q2.next() ? q2.value(0).toLongLong() : 0;
+    q2.finish();
+    return m;
+}
+
+void BancoDados::esvaziar(const QString &nome)
+{
+    Transacao t(*this);
+    executar(QStringLiteral("DELETE FROM ") + citar(tabela(nome).nome));
+    t.confirmar();
 }
 
 void BancoDados::registrar(Cursor *c) { m_cursores.insert(c); }

@@ -20,6 +20,15 @@ constexpr int kVersaoEsquema = 2;
 class Cursor;
 class LeituraDireta;
 
+// Marca das gravações no arquivo: muda quando esta conexão grava
+// (total_changes) e quando outra conexão ou programa grava (data_version).
+struct MarcaAlteracoes {
+    qint64 alteracoes = -1;
+    qint64 versao = -1;
+    bool operator==(const MarcaAlteracoes &o) const { return alteracoes == o.alteracoes && versao == o.versao; }
+    bool operator!=(const MarcaAlteracoes &o) const { return !(*this == o); }
+};
+
 // Uma conexão SQLite com um arquivo de tabelas. Cria o esquema declarado,
 // guarda as consultas preparadas e avisa os cursores abertos quando uma
 // tabela muda, para que releiam o registro corrente.
@@ -49,6 +58,11 @@ public:
     void executar(QSqlQuery &q);
     void executar(const QString &sql);
 
+    // Custa microssegundos: quem guarda leituras compara antes de reaproveitá-las.
+    MarcaAlteracoes marcaAlteracoes();
+    // Apaga todas as linhas da tabela numa transação.
+    void esvaziar(const QString &tabela);
+
     // Leituras preparadas direto no SQLite (caminho quente dos cursores).
     LeituraDireta &leitura() { return *m_leitura; }
 
@@ -71,6 +85,7 @@ private:
     void criarTabelasEColunas();
     void criarIndices();
     void conferirColunas();
+    QStringList indicesAntigos();
     QVariant valorUnico(const QString &sql);
     [[noreturn]] void lancar(const QSqlError &e);
 

@@ -3,7 +3,7 @@
 #include "arquivos.h"
 #include "errodados.h"
 #include "errosbanco.h"
-#include "rascunho.h"
+#include "arquivotabela.h"
 #include "senhas.h"
 
 #include <QDir>

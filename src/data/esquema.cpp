@@ -136,14 +136,17 @@ QVector<DefTabela> criarTabelas()
 
 QVector<DefTabela> criarRascunho()
 {
-    return {montar("tbrelatorio8_1", {T("Codigo", 6), T("Cliente", 80), N("Cont")}, "Codigo", {}, {}),
-            montar("tbrelatorio8_2",
-                   {T("Codigo", 6), T("Cliente", 80), T("Comanda", 10), D("Data"), T("Solicitante", 60),
-                    H("Hora1"), H("Hora2"), H("Hora3"), H("Hora4"), T("Pagamento", 8), N("Valor"), N("Taxa"),
-                    N("TotVal"), N("Cont")},
-                   // Várias ordens por código: a chave única é o contador de
-                   // inclusão, e o código com ele dá a ordem de impressão.
-                   "Cont", {}, {"Codigo;Cont"})};
+    DefTabela ordens = montar("tbrelatorio8_2",
+                              {T("Codigo", 6), T("Cliente", 80), T("Comanda", 10), D("Data"), T("Solicitante", 60),
+                               H("Hora1"), H("Hora2"), H("Hora3"), H("Hora4"), T("Pagamento", 8), N("Valor"),
+                               N("Taxa"), N("TotVal"), N("Cont")},
+                              // Várias ordens por código: a chave única é o contador de
+                              // inclusão, e o código com ele dá a ordem de impressão.
+                              "Cont", {}, {"Codigo;Cont"});
+    // Cópias antigas tinham o código como chave única, o que recusaria a
+    // segunda ordem de um mesmo cliente.
+    ordens.chavesAntigas = {{QStringLiteral("Codigo")}};
+    return {montar("tbrelatorio8_1", {T("Codigo", 6), T("Cliente", 80), N("Cont")}, "Codigo", {}, {}), ordens};
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ struct DefTabela {
     QVector<DefCampo> campos;
     QStringList chave;        // ordem padrão; única quando não é campo automático
     QVector<DefIndice> indices;  // índices nomeados e demais ordens
+    // Chaves únicas de versões antigas do arquivo, que saem ao abri-lo.
+    QVector<QStringList> chavesAntigas;
 
     // Posição do campo, sem diferenciar maiúsculas; -1 quando não existe.
     int indiceCampo(const QString &nome) const;

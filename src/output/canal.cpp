@@ -1,6 +1,5 @@
 #include "canal.h"
 
-#include "datamodule.h"
 #include "filaimpressao.h"
 
 #include <QTemporaryFile>
@@ -14,13 +13,7 @@ constexpr int kLimiteBuffer = 64 * 1024;
 
 void definirAlvoMatricial(const QString &alvo) { g_alvo = alvo; }
 
-QString alvoMatricial()
-{
-    if (!g_alvo.isEmpty()) return g_alvo;
-    if (TDataModule1 *dm = TDataModule1::instancia())
-        return dm->configuracoes().valor(QStringLiteral("impressora/matricial"));
-    return QStringLiteral("lp:");
-}
+QString alvoMatricial(const QString &configurado) { return g_alvo.isEmpty() ? configurado : g_alvo; }
 
 namespace {
 // Posições 0x80 a 0x9F do Windows-1252 (0 onde a página não tem caractere).

@@ -12,9 +12,9 @@ namespace saida {
 
 // Alvo da impressora matricial: caminho de arquivo ou dispositivo, ou
 // "lp:FILA" (fila do CUPS em modo bruto; "lp:" é a fila padrão). Sem alvo
-// definido aqui vale a configuração "impressora/matricial".
+// definido aqui vale o configurado (Contexto::alvoMatricial).
 void definirAlvoMatricial(const QString &alvo);
-QString alvoMatricial();
+QString alvoMatricial(const QString &configurado);
 
 // Saída de texto em Windows-1252 com linhas terminadas em CR LF. Tudo vai
 // antes para um arquivo temporário; só concluir() entrega o resultado, de

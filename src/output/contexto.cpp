@@ -4,6 +4,7 @@
 #include "consulta.h"
 #include "cursor.h"
 #include "datamodule.h"
+#include "imphtml.h"
 #include "errodados.h"
 #include "mensagens.h"
 
@@ -48,13 +49,24 @@ Empresa Empresa::ler(dados::Cursor &t)
     return e;
 }
 
+Empresa Empresa::ler(dados::BancoDados &banco)
+{
+    dados::Cursor c(banco, QStringLiteral("tbempresa"));
+    return ler(c);
+}
+
 Empresa Empresa::doPrograma()
 {
     TDataModule1 *dm = TDataModule1::instancia();
-    if (!dm) return Empresa();
-    // Cursor próprio: o compartilhado da tela de empresa não muda de posição.
-    dados::Cursor c(dm->banco(), QStringLiteral("tbempresa"));
-    return ler(c);
+    return dm ? ler(dm->banco()) : Empresa();
+}
+
+void lerDados(Contexto &ctx, TDataModule1 &dm)
+{
+    ctx.empresa = Empresa::ler(dm.banco());
+    ctx.pastaDados = dm.pastaDados();
+    ctx.alvoMatricial = dm.configuracoes().valor(QStringLiteral("impressora/matricial"));
+    ctx.creditoFabricante = creditoFabricante(dm.configuracoes());
 }
 
 void terminarRelatorio(const QString &chave, Contexto &ctx)

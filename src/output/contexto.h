@@ -4,7 +4,10 @@
 #include <QString>
 #include <functional>
 
+class TDataModule1;
+
 namespace dados {
+class BancoDados;
 class Consulta;
 class Cursor;
 }  // namespace dados
@@ -57,6 +60,8 @@ struct Empresa {
     QString razaoSocial, nomeFan, endereco1, bairro1, cidade1, uf1, cep1, ddd1, telefone1_1, telefone1_2, site, email;
     // Abre a tabela num cursor próprio, lê a primeira linha e fecha; sem linha, tudo vazio.
     static Empresa ler(dados::Cursor &tabelaEmpresa);
+    // Num cursor próprio: o compartilhado da tela de empresa não muda de posição.
+    static Empresa ler(dados::BancoDados &banco);
     static Empresa doPrograma();  // pelo módulo de dados do programa
 };
 
@@ -68,11 +73,17 @@ struct Contexto {
     QHash<QString, QString> campos;  // campos da tela por objectName: "Eddata1" -> "01/02/2007"
     Empresa empresa;
     QString pastaDados;         // onde está logo.bmp
+    QString alvoMatricial;      // impressora matricial configurada ("impressora/matricial")
+    QString creditoFabricante;  // linha de crédito do HTML
     std::function<void()> fecharDados;     // fecha tabela e consulta da tela
     std::function<void()> fecharDialogo;   // fecha o diálogo e traz de volta a tela de origem
 
     QString campo(const QString &nome) const { return campos.value(nome); }
 };
+
+// Empresa, pasta, impressora e crédito tirados do módulo de dados: os
+// motores leem só o contexto.
+void lerDados(Contexto &ctx, TDataModule1 &dm);
 
 // Final comum dos motores: fecha os dados e, exceto nas listagens de
 // cadastro (que deixam o diálogo aberto), fecha o diálogo.

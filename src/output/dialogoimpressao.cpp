@@ -242,8 +242,7 @@ void TDialogoImpressao::DespacharImpressao()
     Contexto ctx;
     ctx.tipo = tipo;
     ctx.caminho = QDir::fromNativeSeparators(Edcam->text());
-    ctx.empresa = Empresa::doPrograma();
-    if (TDataModule1 *dm = TDataModule1::instancia()) ctx.pastaDados = dm->pastaDados();
+    if (TDataModule1 *dm = TDataModule1::instancia()) lerDados(ctx, *dm);
     ctx.fecharDados = [this] { fecharDados(); };
     ctx.fecharDialogo = [this] {
         close();

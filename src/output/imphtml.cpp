@@ -115,12 +115,16 @@ void RelatorioHtml::fim(bool fechoNumaLinha)
     }
 }
 
+QString creditoFabricante(const dados::Configuracoes &config)
+{
+    const QString c = config.valor(QStringLiteral("fabricante/credito"));
+    return c.isEmpty() ? config.valor(QStringLiteral("fabricante/site")) : c;
+}
+
 QString creditoFabricante()
 {
     TDataModule1 *dm = TDataModule1::instancia();
-    if (!dm) return QString();
-    const QString c = dm->configuracoes().valor(QStringLiteral("fabricante/credito"));
-    return c.isEmpty() ? dm->configuracoes().valor(QStringLiteral("fabricante/site")) : c;
+    return dm ? creditoFabricante(dm->configuracoes()) : QString();
 }
 
 }  // namespace saida
@@ -134,7 +138,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
     if (!s || !s->html) return false;
     return executarMotor(chave, ctx, ctx.tipo == TipoImpressao::Html, [&] {
         auto canal = CanalTexto::arquivo(ctx.caminho + QStringLiteral(".html"));
-        RelatorioHtml r(*canal, ctx.empresa, creditoFabricante());
+        RelatorioHtml r(*canal, ctx.empresa, ctx.creditoFabricante);
         if (ctx.linhas) ctx.linhas->reiniciar();
         s->html(r, ctx);
         canal->concluir();

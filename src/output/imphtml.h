@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
+namespace dados {
+class Configuracoes;
+}
+
 namespace saida {
 
 // Moldura comum das páginas HTML: início, bloco da empresa, título,
@@ -50,7 +54,8 @@ private:
 
 // Texto depois de "TarveliscoNT - " na linha de crédito: "fabricante/credito"
 // (endereço web e telefones do fabricante) ou, sem ele, "fabricante/site".
-QString creditoFabricante();
+QString creditoFabricante(const dados::Configuracoes &config);
+QString creditoFabricante();  // pelo módulo de dados do programa
 
 }  // namespace saida
 

@@ -124,7 +124,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
     const bool impressora = ctx.tipo == TipoImpressao::Matricial;
     if (!impressora && ctx.tipo != TipoImpressao::Arquivo) return false;
     return executarMotor(chave, ctx, !impressora, [&] {
-        std::unique_ptr<CanalTexto> canal = impressora ? CanalTexto::impressora(alvoMatricial())
+        std::unique_ptr<CanalTexto> canal = impressora ? CanalTexto::impressora(alvoMatricial(ctx.alvoMatricial))
                                                        : CanalTexto::arquivo(ctx.caminho + QStringLiteral(".txt"));
         RelatorioTexto r(*canal, impressora, ctx.empresa);
         if (ctx.linhas) ctx.linhas->reiniciar();

@@ -2,7 +2,7 @@
 
 #include "campomascara.h"
 #include "campos.h"
-#include "datamodule.h"
+#include "cursor.h"
 #include "dialogoimpressao.h"
 #include "mensagens.h"
 #include "numerofiscal.h"
@@ -135,7 +135,7 @@ void TTarvelisco0011_0::Ed_CnpjExit()
 
     // Cursor só para a consulta: o do cadastro pode estar com a trava do
     // "&Alterar", que não deve ser solta aqui.
-    dados::Cursor c(TDataModule1::instancia()->banco(), QStringLiteral("tbclientes"));
+    dados::Cursor c(cursor().banco(), QStringLiteral("tbclientes"));
     c.definirIndice(QStringLiteral("CNPJ"));
     c.abrir();
     c.localizarProximo({t});

@@ -2,7 +2,8 @@
 
 #include "campomascara.h"
 #include "campos.h"
-#include "datamodule.h"
+#include "bancodados.h"
+#include "cursor.h"
 #include "mensagens.h"
 #include "numerofiscal.h"
 
@@ -211,7 +212,7 @@ void TTarvelisco00Emp_0::Btn_ExcluirClick()
     abrirCursor();
     if (m_cursor->temRegistro()) m_cursor->excluir();
     m_cursor->fechar();
-    TDataModule1::instancia()->atualizarTodos();
+    m_cursor->banco().atualizarCursores();
     LimparCampos();
     ModoConsulta();
 }

@@ -7,7 +7,8 @@
 #include "datamodule.h"
 #include "errodados.h"
 #include "formatacao.h"
-#include "rascunho.h"
+#include "inclusao.h"
+#include "rascunhototalizador.h"
 #include "telasrelatorios.h"
 #include "textocampo.h"
 #include "transacao.h"
@@ -19,42 +20,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSet>
-#include <QSqlQuery>
 
 namespace {
-
-// INSERT preparado com os valores convertidos como o resto do programa grava.
-class Inclusao {
-public:
-    Inclusao(dados::BancoDados &b, const QString &tabela, const QStringList &campos)
-        : m_def(b.tabela(tabela)), m_campos(campos), m_q(b.conexao())
-    {
-        QStringList cols, marcas;
-        for (const QString &c : campos) {
-            cols.append(dados::citar(m_def.campo(c)->nome));
-            marcas.append(QStringLiteral("?"));
-        }
-        m_q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(dados::citar(m_def.nome), cols.join(QLatin1String(", ")), marcas.join(QLatin1String(", "))));
-        m_banco = &b;
-    }
-    void incluir(const QStringList &valores)
-    {
-        for (int i = 0; i < m_campos.size(); ++i) {
-            QString erro;
-            const QVariant v = dados::textoParaBanco(m_def.campo(m_campos[i])->tipo, valores[i], &erro);
-            if (!erro.isEmpty()) throw dados::ErroDados(erro);
-            m_q.bindValue(i, v);
-        }
-        m_banco->executar(m_q);
-    }
-
-private:
-    const dados::DefTabela &m_def;
-    QStringList m_campos;
-    QSqlQuery m_q;
-    dados::BancoDados *m_banco = nullptr;
-};
 
 // Taxa do rascunho: vazia ou negativa vale "0,00".
 QString taxaCopiada(const QString &t)
@@ -140,9 +107,9 @@ bool TTarvelisco0048_0::preparar()
         // Uma transação por arquivo: ou as linhas todas, ou nenhuma.
         dados::Transacao tg(rascunho->grupos());
         dados::Transacao to(rascunho->ordens());
-        Inclusao grupo(rascunho->grupos(), QStringLiteral("tbrelatorio8_1"),
+        dados::Inclusao grupo(rascunho->grupos(), QStringLiteral("tbrelatorio8_1"),
                        {QStringLiteral("Codigo"), QStringLiteral("Cliente"), QStringLiteral("Cont")});
-        Inclusao linha(rascunho->ordens(), QStringLiteral("tbrelatorio8_2"),
+        dados::Inclusao linha(rascunho->ordens(), QStringLiteral("tbrelatorio8_2"),
                        {QStringLiteral("Codigo"), QStringLiteral("Cliente"), QStringLiteral("Comanda"),
                         QStringLiteral("Solicitante"), QStringLiteral("Hora1"), QStringLiteral("Hora2"),
                         QStringLiteral("Hora3"), QStringLiteral("Hora4"), QStringLiteral("Valor"), QStringLiteral("Taxa"),

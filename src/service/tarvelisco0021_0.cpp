@@ -15,6 +15,7 @@
 #include "tarvelisco0021_3.h"
 #include "tarvelisco0021_5.h"
 #include "leiaute.h"
+#include "sessao.h"
 #include "telas.h"
 #include "textovalor.h"
 
@@ -44,13 +45,6 @@ const QString kZero = QStringLiteral("0,00");
 
 dados::BancoDados &banco() { return operacao::banco(); }
 
-// O usuário do quadro de login da janela principal, no momento da chamada.
-QString usuarioLogado()
-{
-    QWidget *principal = telas::buscar(QStringLiteral("TTarvelisco000_0"));
-    auto *c = principal ? principal->findChild<QComboBox *>(QStringLiteral("DBLCBUsuario")) : nullptr;
-    return c ? c->currentText() : QString();
-}
 
 void comboTexto(QComboBox *c, const QString &t)
 {
@@ -340,7 +334,7 @@ void TTarvelisco0021_0::limparRadios()
 
 void TTarvelisco0021_0::limparTela(bool manterExclusao)
 {
-    Edatend->setText(usuarioLogado());
+    Edatend->setText(sessao::usuario());
     QList<QLineEdit *> vazios{Edcomanda, Edcodcli, Edcliente, Edend, Edbairro, Edcid, Edddd, Edfone1, Edfone2,
                               Edcodmot, Edmotoboy, Edveiculo, Edplaca, Edpag, Edsolicit};
     if (!manterExclusao) vazios << Edmar << Edmod;
@@ -680,7 +674,7 @@ void TTarvelisco0021_0::Btn_GravarClick()
         {"TOTTAXA", p.totTaxa}, {"CODMOT", Edcodmot->text()}, {"MOTOBOY", Edmotoboy->text()},
         {"MARCA", Edmar->text()}, {"MODELO", Edmod->text()}, {"ANO", Edano->texto()}, {"PLACAM", Edplac->texto()},
         {"VEICULO", Edveiculo->text()}, {"PLACA", Edplaca->text()}, {"PAGAMENTO", pagamento},
-        {"DESCPAG", Edpag->text()}, {"OBSERVACAO", Edobs->toPlainText()}, {"ATENDENTE", usuarioLogado()},
+        {"DESCPAG", Edpag->text()}, {"OBSERVACAO", Edobs->toPlainText()}, {"ATENDENTE", sessao::usuario()},
         {"DATA", Eddata->texto()},
     };
 

@@ -2,10 +2,10 @@
 
 #include "campomascara.h"
 #include "cursor.h"
-#include "datamodule.h"
 #include "mensagens.h"
 #include "parametrosordem.h"
 #include "tarvelisco0021_0.h"
+#include "telaoperacao.h"
 #include "telas.h"
 
 #include <QCheckBox>
@@ -53,7 +53,7 @@ QHash<QString, QString> TTarvelisco0021_5::camposDocumento(const TTarvelisco0021
     c.insert(QStringLiteral("Ed_Bar"), logico(codigoBarras));
     c.insert(QStringLiteral("TEXTO"), parametros::ler(QStringLiteral("TEXTO")));
 
-    dados::BancoDados &b = TDataModule1::instancia()->banco();
+    dados::BancoDados &b = operacao::banco();
     {
         // O telefone do motociclista de código exatamente igual ao da tela.
         dados::Cursor m(b, QStringLiteral("tbmotociclista"));

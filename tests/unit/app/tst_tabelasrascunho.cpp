@@ -1,5 +1,5 @@
 #include "esquema.h"
-#include "rascunho.h"
+#include "arquivotabela.h"
 #include "tabelasrascunho.h"
 
 #include <QDir>

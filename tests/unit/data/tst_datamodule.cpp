@@ -2,7 +2,7 @@
 #include "configuracoes.h"
 #include "datamodule.h"
 #include "errodados.h"
-#include "rascunho.h"
+#include "arquivotabela.h"
 #include "senhas.h"
 
 #include <QDir>

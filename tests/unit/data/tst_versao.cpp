@@ -225,3 +225,57 @@ TEST(ErrosDoBanco, DiscoCheioAoGravar)
 }
 
 }  // namespace
+
+// Rascunho do totalizador de uma cópia antiga: a chave única do código sai ao
+// abrir (índices comuns ficam); um arquivo de formato errado é recusado e
+// fica como estava, chave antiga inclusive.
+TEST(RascunhoAntigo, ChaveUnicaDoCodigoSaiOuArquivoRecusadoFicaIntacto)
+{
+    const QVector<dados::DefTabela> tabelas{*dados::tabela(T("tbrelatorio8_2"))};
+    const QString velho = T("CREATE UNIQUE INDEX velho ON tbrelatorio8_2 (Codigo); "
+                            "CREATE INDEX comum ON tbrelatorio8_2 (Codigo);");
+    struct Caso {
+        const char *nome;
+        bool criarPeloPrograma;  // arquivo da versão atual, antes de receber a chave antiga
+        const char *tabela;      // ou tabela criada por fora, sem versão
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"cópia sem versão", false, "CREATE TABLE tbrelatorio8_2 (Codigo TEXT, Comanda TEXT, Cont REAL);", true},
+        {"versão atual", true, nullptr, true},
+        {"coluna de outro tipo", false, "CREATE TABLE tbrelatorio8_2 (Codigo TEXT, Comanda TEXT, Cont BLOB);", false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(T("tbrelatorio8_2.db"));
+        if (k.criarPeloPrograma) dados::BancoDados(arquivo, tabelas, dados::BancoDados::Diario::ArquivoUnico);
+        ASSERT_EQ(sqlDireto(arquivo, (k.tabela ? T(k.tabela) : QString()) + velho), T(""));
+        const auto indice = [&](const char *nome) {
+            return valorDireto(arquivo, T("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                                            .arg(T(nome))) == T("1");
+        };
+        const auto antes = fotografia(pasta.path());
+        QString erro;
+        try {
+            dados::BancoDados b(arquivo, tabelas, dados::BancoDados::Diario::ArquivoUnico);
+            QSqlQuery q(b.conexao());
+            for (int n = 1; n <= 2; ++n)
+                EXPECT_TRUE(q.exec(T("INSERT INTO tbrelatorio8_2 (Codigo, Comanda, Cont) VALUES ('000001', '%1', %1)")
+                                       .arg(n)))
+                    << q.lastError().text().toStdString();
+        } catch (const dados::ErroDados &e) {
+            erro = e.mensagem();
+        }
+        if (k.aceito) {
+            EXPECT_EQ(erro, QString());
+            EXPECT_FALSE(indice("velho"));
+            EXPECT_TRUE(indice("comum"));
+            EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
+        } else {
+            EXPECT_TRUE(erro.contains(T("tbrelatorio8_2.Cont"))) << erro.toStdString();
+            EXPECT_TRUE(indice("velho"));
+            EXPECT_EQ(fotografia(pasta.path()), antes);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "datamodule.h"
 #include "mensagens.h"
 #include "senhaacesso.h"
+#include "sessao.h"
 #include "campomascara.h"
 #include "tarvelisco0021_0.h"
 
@@ -85,6 +86,23 @@ TEST_F(TelaOrdem, GravarIncluiERegravaPeloNumero)
     tela->Btn_NovoClick();
     EXPECT_EQ(tela->Edcomanda->text(), QStringLiteral("0000000002"));
     EXPECT_TRUE(caixas.textos().isEmpty()) << caixas.textos().join('|').toStdString();
+}
+
+// O atendente é o usuário da sessão no momento da pergunta: ao limpar a tela
+// e de novo ao gravar.
+TEST_F(TelaOrdem, AtendenteVemDaSessao)
+{
+    QString usuario = QStringLiteral("ANA");
+    sessao::definirFornecedorUsuario([&usuario] { return usuario; });
+    tela->Btn_NovoClick();
+    EXPECT_EQ(tela->Edatend->text(), QStringLiteral("ANA"));
+    usuario = QStringLiteral("BETO");
+    tela->Edsolicit->setText(QStringLiteral("MARIA"));
+    tela->Btn_GravarClick();
+    EXPECT_EQ(campo("0000000001", "ATENDENTE"), QStringLiteral("BETO"));
+    sessao::definirFornecedorUsuario({});
+    tela->Btn_NovoClick();
+    EXPECT_EQ(tela->Edatend->text(), QString());
 }
 
 TEST_F(TelaOrdem, DataImpossivelNaoGravaNadaEAvisa)

@@ -182,6 +182,29 @@ TEST_F(Texto, AlvoQueNaoAbreDaMensagemClaraESemSucesso)
     }
 }
 
+// O contexto traz do módulo de dados a empresa, a pasta, a impressora e o
+// crédito; o motor imprime no alvo do contexto, sem consultar mais nada.
+TEST_F(FixturaSaida, ContextoLidoDoModuloDeDadosLevaOMotorAoAlvoConfigurado)
+{
+    Caixas caixas;
+    const QString alvo = pasta.filePath(QStringLiteral("LPT2"));
+    dm->configuracoes().definir(U("impressora/matricial"), alvo);
+    dm->configuracoes().definir(U("fabricante/site"), U("www.fabricante.com.br"));
+    despesas(1);
+    Contexto ctx = contexto(U("tbdespesa"), U("Cod"), TipoImpressao::Matricial);
+    ctx.empresa = Empresa();
+    ctx.pastaDados.clear();
+    lerDados(ctx, *dm);
+    EXPECT_EQ(ctx.empresa.nomeFan, U("TARVELISCO MOTOBOYS"));
+    EXPECT_EQ(ctx.pastaDados, dm->pastaDados());
+    EXPECT_EQ(ctx.alvoMatricial, alvo);
+    EXPECT_EQ(ctx.creditoFabricante, U("www.fabricante.com.br"));
+    dm->configuracoes().definir(U("impressora/matricial"), pasta.filePath(QStringLiteral("OUTRA")));
+    ASSERT_TRUE(ImpMatricial::ImprimirRelatorio(U("13_0"), ctx)) << caixas.textos().join(U(" | ")).toStdString();
+    EXPECT_TRUE(lerArquivo(alvo).contains("TARVELISCO MOTOBOYS"));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("OUTRA"))));
+}
+
 // Fila do CUPS com um lp falso no PATH, que só termina quando o teste
 // cria o arquivo "libera" (ou desiste sozinho em 10 s, com erro).
 class FilaCups : public Texto {

@@ -2,7 +2,7 @@
 // num arquivo antigo que tinha o código como chave única, e esvaziar apaga
 // tudo das duas.
 #include "bancodados.h"
-#include "rascunho.h"
+#include "rascunhototalizador.h"
 
 #include <QDir>
 #include <QFileInfo>

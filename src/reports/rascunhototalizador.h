@@ -24,7 +24,6 @@ public:
     void esvaziar();
 
 private:
-    void soltarChaveAntiga();
     std::unique_ptr<dados::BancoDados> m_grupos;
     std::unique_ptr<dados::BancoDados> m_ordens;
 };

@@ -1,4 +1,4 @@
-#include "rascunho.h"
+#include "arquivotabela.h"
 
 #include "arquivos.h"
 #include "bancodados.h"
