@@ -1,7 +1,7 @@
 // Preço da ordem com textos arbitrários nos valores e horas: os textos vêm
 // dos controles e das tabelas (importação, outro programa), então nada aqui
 // pode derrubar o programa; valores fora da regra voltam como erro.
-#include "calculoordem.h"
+#include "nucleo/calculoordem.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Leitura e escrita de dinheiro com entradas arbitrárias: texto (UTF-8) e os
 // mesmos bytes tomados como um double qualquer (inclusive subnormais, como o
 // 1,66e-316 que estourava o texto decimal).
-#include "dinheiro.h"
+#include "data/dinheiro.h"
 
 #include <cmath>
 #include <cstdint>

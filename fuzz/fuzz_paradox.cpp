@@ -1,7 +1,7 @@
 // Leitura de tabelas Paradox com bytes arbitrários: a conferência da
 // estrutura e o pxlib, registro por registro. O arquivo fica num memfd (o
 // leitor recebe um caminho), sem tocar no disco.
-#include "leitorparadox.h"
+#include "nucleo/leitorparadox.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

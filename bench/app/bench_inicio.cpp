@@ -1,9 +1,9 @@
 // Início até a janela principal usável com 1 milhão de clientes e 1 milhão de
 // ordens: nada no início pode ler uma tabela inteira.
 #include "gerador.h"
-#include "mensagens.h"
-#include "programa.h"
-#include "tarvelisco000_0.h"
+#include "common/mensagens.h"
+#include "app/programa.h"
+#include "app/tarvelisco000_0.h"
 
 #include <QApplication>
 #include <QDir>

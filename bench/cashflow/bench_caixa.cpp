@@ -3,9 +3,9 @@
 // índice de DtPag. O contador linhas_lidas mostra as linhas que o relatório
 // percorre; a varredura da tabela inteira (sem índice) fica ao lado para a
 // razão entre as duas.
-#include "consulta.h"
-#include "consultascaixa.h"
-#include "datamodule.h"
+#include "data/consulta.h"
+#include "nucleo/consultascaixa.h"
+#include "data/datamodule.h"
 
 #include <QApplication>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mensagens.h"
+#include "common/mensagens.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Benchmarks da camada de dados: buscas do cursor, inclusão de um registro
 // e varredura ordenada inteira, comparadas com o que a máquina oferece de
 // referência (uma sincronização de disco, o sqlite3 da linha de comando).
-#include "bancodados.h"
-#include "consulta.h"
-#include "copiaseguranca.h"
-#include "cursor.h"
+#include "data/bancodados.h"
+#include "data/consulta.h"
+#include "data/copiaseguranca.h"
+#include "data/cursor.h"
 #include "gerador.h"
 
 #include <QCoreApplication>

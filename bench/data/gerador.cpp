@@ -1,9 +1,9 @@
 #include "gerador.h"
 
-#include "bancodados.h"
-#include "errodados.h"
-#include "textocampo.h"
-#include "transacao.h"
+#include "data/bancodados.h"
+#include "data/errodados.h"
+#include "data/textocampo.h"
+#include "data/transacao.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Importação de uma tabela Paradox de clientes (gravada pelo pxlib antes da
 // medição) para um banco novo: registros por segundo, numa só transação.
-#include "bancodados.h"
+#include "data/bancodados.h"
 #include "escritorparadox.h"
-#include "importacao.h"
-#include "leitorparadox.h"
+#include "registers/importacao.h"
+#include "nucleo/leitorparadox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // o número seguinte do "&Novo" (uma busca indexada pelo fim da ordem) e uma
 // tecla na pesquisa de recibos (texto -> recibo mais próximo -> grade
 // pintada). Os dois devem ficar planos: nada aqui lê a tabela inteira.
-#include "datamodule.h"
-#include "pesquisasoperacao.h"
-#include "telaoperacao.h"
-#include "textocampo.h"
+#include "data/datamodule.h"
+#include "service/pesquisasoperacao.h"
+#include "common/telaoperacao.h"
+#include "data/textocampo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

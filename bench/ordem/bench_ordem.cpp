@@ -1,11 +1,11 @@
 // Gravar uma ordem pela tela deve custar uma gravação durável, como uma
 // inclusão crua com post: os dois tempos por ordem ficam na mesma ordem de
 // grandeza (cada post espera o disco).
-#include "cursor.h"
-#include "datamodule.h"
-#include "mensagens.h"
-#include "campomascara.h"
-#include "tarvelisco0021_0.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
+#include "common/campomascara.h"
+#include "service/tarvelisco0021_0.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,16 +2,16 @@
 // tempo do sqlite3 imprimindo as mesmas linhas (contador razao_sqlite3), e a
 // memória residente antes e depois (kb_a_mais) para mostrar que não cresce
 // com o número de linhas. O motor gráfico desenha 1 000 páginas em PDF.
-#include "canal.h"
-#include "consulta.h"
-#include "datamodule.h"
-#include "formatacao.h"
-#include "impdeskjet.h"
-#include "imphtml.h"
-#include "impmatricial.h"
+#include "output/canal.h"
+#include "data/consulta.h"
+#include "data/datamodule.h"
+#include "nucleo/formatacao.h"
+#include "output/impdeskjet.h"
+#include "output/imphtml.h"
+#include "output/impmatricial.h"
 #include "medicao.h"
-#include "mensagens.h"
-#include "relatorios.h"
+#include "common/mensagens.h"
+#include "output/relatorios.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

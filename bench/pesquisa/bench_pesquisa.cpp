@@ -2,9 +2,9 @@
 // (texto -> registro mais próximo -> janela da grade -> pintura) e o de uma
 // página rolada. A meta é uma tecla em até 50 ms, com memória que não cresce
 // com a tabela (o modelo guarda no máximo uma janela de linhas e 256 marcos).
-#include "datamodule.h"
-#include "pesquisacadastros.h"
-#include "textocampo.h"
+#include "data/datamodule.h"
+#include "common/pesquisacadastros.h"
+#include "data/textocampo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

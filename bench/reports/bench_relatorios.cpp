@@ -3,16 +3,16 @@
 // contra o sqlite3 de linha de comando imprimindo as mesmas linhas na mesma
 // execução (contador razao_sqlite3), e a memória residente antes e depois
 // (kb_a_mais). A consulta é a da tela (relatorios::consultas::caixa).
-#include "bancodados.h"
-#include "consulta.h"
-#include "consultas.h"
-#include "datamodule.h"
-#include "esquema.h"
-#include "imphtml.h"
-#include "impmatricial.h"
+#include "data/bancodados.h"
+#include "data/consulta.h"
+#include "nucleo/consultas.h"
+#include "data/datamodule.h"
+#include "data/esquema.h"
+#include "output/imphtml.h"
+#include "output/impmatricial.h"
 #include "medicao.h"
-#include "mensagens.h"
-#include "textocampo.h"
+#include "common/mensagens.h"
+#include "data/textocampo.h"
 
 #include <QApplication>
 #include <QDate>

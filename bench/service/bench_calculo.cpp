@@ -1,6 +1,6 @@
 // Preço da ordem: roda a cada clique nos botões de início, a cada gravação e
 // nos recálculos em lote; precisa ficar bem abaixo de um microssegundo.
-#include "calculoordem.h"
+#include "nucleo/calculoordem.h"
 
 #include <benchmark/benchmark.h>
 

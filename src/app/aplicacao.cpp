@@ -1,8 +1,8 @@
-#include "aplicacao.h"
+#include "app/aplicacao.h"
 
-#include "errodados.h"
-#include "mensagens.h"
-#include "posicaojanela.h"
+#include "data/errodados.h"
+#include "common/mensagens.h"
+#include "common/posicaojanela.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "baixaavisos.h"
+#include "app/baixaavisos.h"
 
-#include "arquivosaida.h"
-#include "avisos.h"
-#include "configuracoes.h"
+#include "output/arquivosaida.h"
+#include "app/avisos.h"
+#include "data/configuracoes.h"
 
 #include <QBuffer>
 #include <QDir>

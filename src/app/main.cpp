@@ -1,5 +1,5 @@
-#include "aplicacao.h"
-#include "programa.h"
+#include "app/aplicacao.h"
+#include "app/programa.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,4 +1,4 @@
-#include "menuprincipal.h"
+#include "app/menuprincipal.h"
 
 const QVector<EntradaMenu> &entradasMenu()
 {

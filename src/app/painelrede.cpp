@@ -1,10 +1,10 @@
-#include "painelrede.h"
+#include "app/painelrede.h"
 
-#include "avisos.h"
-#include "baixaavisos.h"
-#include "campos.h"
-#include "configuracoes.h"
-#include "mensagens.h"
+#include "app/avisos.h"
+#include "app/baixaavisos.h"
+#include "common/campos.h"
+#include "data/configuracoes.h"
+#include "common/mensagens.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "tabelasrascunho.h"
+#include "app/tabelasrascunho.h"
 
-#include "arquivos.h"
-#include "esquema.h"
-#include "arquivotabela.h"
+#include "data/arquivos.h"
+#include "data/esquema.h"
+#include "data/arquivotabela.h"
 
 #include <QDir>
 #include <QFile>

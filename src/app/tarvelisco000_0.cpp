@@ -1,16 +1,16 @@
-#include "tarvelisco000_0.h"
+#include "app/tarvelisco000_0.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "datamodule.h"
-#include "menuprincipal.h"
-#include "mensagens.h"
-#include "painelrede.h"
-#include "relogio.h"
-#include "senhas.h"
-#include "sessao.h"
-#include "tela.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/datamodule.h"
+#include "app/menuprincipal.h"
+#include "common/mensagens.h"
+#include "app/painelrede.h"
+#include "nucleo/relogio.h"
+#include "data/senhas.h"
+#include "common/sessao.h"
+#include "common/tela.h"
+#include "common/telas.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "tarvelisco0014_01.h"
+#include "app/tarvelisco0014_01.h"
 
-#include "telas.h"
+#include "common/telas.h"
 
 #include <QLineEdit>
 

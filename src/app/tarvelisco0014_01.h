@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telasenhaacesso.h"
+#include "common/telasenhaacesso.h"
 
 // "Parametros Iniciais": pede a senha de acesso antes de trocá-la. Sem senha
 // guardada, a primeira digitada passa a ser a senha.

@@ -1,8 +1,8 @@
-#include "tarvelisco0015_0.h"
+#include "app/tarvelisco0015_0.h"
 
-#include "barraferramentas.h"
-#include "datamodule.h"
-#include "relogio.h"
+#include "common/barraferramentas.h"
+#include "data/datamodule.h"
+#include "nucleo/relogio.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

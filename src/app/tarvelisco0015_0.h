@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tela.h"
+#include "common/tela.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "tarvelisco00inic_0.h"
+#include "app/tarvelisco00inic_0.h"
 
 #include <QFontMetrics>
 #include <QPainter>

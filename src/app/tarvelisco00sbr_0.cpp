@@ -1,4 +1,4 @@
-#include "tarvelisco00sbr_0.h"
+#include "app/tarvelisco00sbr_0.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

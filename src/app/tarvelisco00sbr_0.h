@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tela.h"
+#include "common/tela.h"
 
 // "Descrição dos Módulos do Sistema TarveliscoXP": texto fixo, um bloco por menu.
 class TTarvelisco00Sbr_0 : public Tela {

@@ -1,4 +1,4 @@
-#include "pesquisascaixa.h"
+#include "cashflow/pesquisascaixa.h"
 
 using pesquisa::Definicao;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
 // Pesquisas do fluxo de caixa: tipos de lançamento e lançamentos.
 

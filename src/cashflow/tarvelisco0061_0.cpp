@@ -1,12 +1,12 @@
-#include "tarvelisco0061_0.h"
+#include "cashflow/tarvelisco0061_0.h"
 
-#include "campomascara.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "mensagens.h"
-#include "pesquisascaixa.h"
-#include "relogio.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
+#include "cashflow/pesquisascaixa.h"
+#include "nucleo/relogio.h"
+#include "common/telas.h"
 
 #include <QEvent>
 #include <QGridLayout>

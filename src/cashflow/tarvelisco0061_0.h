@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogoimpressao.h"
-#include "telacadastro.h"
+#include "output/dialogoimpressao.h"
+#include "registers/telacadastro.h"
 
 class CampoMascara;
 class QLineEdit;

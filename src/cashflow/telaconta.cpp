@@ -1,16 +1,16 @@
-#include "telaconta.h"
+#include "cashflow/telaconta.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "dinheiro.h"
-#include "leiaute.h"
-#include "mensagens.h"
-#include "pesquisa.h"
-#include "pesquisarotas.h"
-#include "relogio.h"
-#include "tiposlancamento.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "data/dinheiro.h"
+#include "common/leiaute.h"
+#include "common/mensagens.h"
+#include "common/pesquisa.h"
+#include "common/pesquisarotas.h"
+#include "nucleo/relogio.h"
+#include "cashflow/tiposlancamento.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telaoperacao.h"
+#include "common/telaoperacao.h"
 
 #include <memory>
 

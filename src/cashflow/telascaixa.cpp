@@ -1,9 +1,9 @@
-#include "telascaixa.h"
+#include "cashflow/telascaixa.h"
 
-#include "pesquisascaixa.h"
-#include "tarvelisco0061_0.h"
-#include "telaconta.h"
-#include "telasrelatoriocaixa.h"
+#include "cashflow/pesquisascaixa.h"
+#include "cashflow/tarvelisco0061_0.h"
+#include "cashflow/telaconta.h"
+#include "cashflow/telasrelatoriocaixa.h"
 
 namespace caixa {
 

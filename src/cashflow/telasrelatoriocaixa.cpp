@@ -1,14 +1,14 @@
-#include "telasrelatoriocaixa.h"
+#include "cashflow/telasrelatoriocaixa.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "consulta.h"
-#include "consultascaixa.h"
-#include "cursor.h"
-#include "formatacao.h"
-#include "pesquisa.h"
-#include "pesquisarotas.h"
-#include "tiposlancamento.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/consulta.h"
+#include "nucleo/consultascaixa.h"
+#include "data/cursor.h"
+#include "nucleo/formatacao.h"
+#include "common/pesquisa.h"
+#include "common/pesquisarotas.h"
+#include "cashflow/tiposlancamento.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telarelatorio.h"
+#include "reports/telarelatorio.h"
 
 class QRadioButton;
 

@@ -1,9 +1,9 @@
-#include "tiposlancamento.h"
+#include "cashflow/tiposlancamento.h"
 
-#include "campos.h"
-#include "codigocadastro.h"
-#include "cursor.h"
-#include "telabarra.h"
+#include "common/campos.h"
+#include "common/codigocadastro.h"
+#include "data/cursor.h"
+#include "common/telabarra.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "barraferramentas.h"
+#include "common/barraferramentas.h"
 
-#include "campos.h"
+#include "common/campos.h"
 
 #include <QHBoxLayout>
 

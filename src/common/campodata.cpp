@@ -1,9 +1,9 @@
-#include "campodata.h"
+#include "common/campodata.h"
 
-#include "campos.h"
-#include "mensagens.h"
-#include "relogio.h"
-#include "validacoes.h"
+#include "common/campos.h"
+#include "common/mensagens.h"
+#include "nucleo/relogio.h"
+#include "common/validacoes.h"
 
 #include <QAction>
 #include <QCalendarWidget>

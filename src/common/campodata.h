@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campomascara.h"
+#include "common/campomascara.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "campomascara.h"
+#include "common/campomascara.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,7 +109,10 @@ QVector<CampoMascara::Forma> CampoMascara::interpretar(const QString &mascara, Q
 QString CampoMascara::textoVazio(const QString &mascara)
 {
     QString r;
-    for (const Posicao &p : interpretar(mascara, nullptr).constFirst())
+    // O vetor das formas fica numa variável: no for direto sobre
+    // interpretar(...).constFirst() ele morreria antes do laço.
+    const QVector<Forma> formas = interpretar(mascara, nullptr);
+    for (const Posicao &p : formas.constFirst())
         r.append(p.tipo == Tipo::Literal ? p.literal : QLatin1Char(' '));
     return r;
 }

@@ -1,7 +1,7 @@
-#include "campos.h"
+#include "common/campos.h"
 
-#include "campomascara.h"
-#include "dinheiro.h"
+#include "common/campomascara.h"
+#include "data/dinheiro.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -12,7 +12,7 @@
 // passo (o usuário não saiu dele). Os passos rodam antes de o novo controle
 // receber o foco: um clique num botão que toma o foco vê o campo já tratado.
 
-#include "validacoes.h"
+#include "common/validacoes.h"
 
 #include <QStringList>
 #include <functional>

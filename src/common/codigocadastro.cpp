@@ -1,10 +1,10 @@
-#include "codigocadastro.h"
+#include "common/codigocadastro.h"
 
-#include "algarismos.h"
-#include "campos.h"
-#include "datamodule.h"
-#include "mensagens.h"
-#include "pesquisarotas.h"
+#include "nucleo/algarismos.h"
+#include "common/campos.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
+#include "common/pesquisarotas.h"
 
 #include <QLineEdit>
 

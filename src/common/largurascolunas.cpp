@@ -1,4 +1,4 @@
-#include "largurascolunas.h"
+#include "common/largurascolunas.h"
 
 #include <QHeaderView>
 #include <QStyle>

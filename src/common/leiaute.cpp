@@ -1,4 +1,4 @@
-#include "leiaute.h"
+#include "common/leiaute.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

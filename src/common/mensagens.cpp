@@ -1,6 +1,6 @@
-#include "mensagens.h"
+#include "common/mensagens.h"
 
-#include "errodados.h"
+#include "data/errodados.h"
 
 #include <QApplication>
 #include <QDesktopServices>

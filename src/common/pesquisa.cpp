@@ -1,11 +1,11 @@
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
-#include "campos.h"
-#include "datamodule.h"
-#include "errodados.h"
-#include "largurascolunas.h"
-#include "pesquisarotas.h"
-#include "telas.h"
+#include "common/campos.h"
+#include "data/datamodule.h"
+#include "data/errodados.h"
+#include "common/largurascolunas.h"
+#include "common/pesquisarotas.h"
+#include "common/telas.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cursor.h"
-#include "pesquisamodelo.h"
-#include "tela.h"
+#include "data/cursor.h"
+#include "common/pesquisamodelo.h"
+#include "common/tela.h"
 
 #include <QTableView>
 #include <memory>

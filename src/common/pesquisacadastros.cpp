@@ -1,4 +1,4 @@
-#include "pesquisacadastros.h"
+#include "common/pesquisacadastros.h"
 
 using pesquisa::Definicao;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
 // Pesquisas dos cadastros: cada membro só declara tabela, botões e colunas.
 

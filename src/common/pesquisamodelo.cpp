@@ -1,7 +1,7 @@
-#include "pesquisamodelo.h"
+#include "common/pesquisamodelo.h"
 
-#include "bancodados.h"
-#include "leitorordem.h"
+#include "data/bancodados.h"
+#include "data/leitorordem.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bancodados.h"
-#include "cursor.h"
-#include "leitorordem.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
+#include "data/leitorordem.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "pesquisarotas.h"
+#include "common/pesquisarotas.h"
 
-#include "mensagens.h"
-#include "pesquisa.h"
-#include "tela.h"
+#include "common/mensagens.h"
+#include "common/pesquisa.h"
+#include "common/tela.h"
 
 #include <QHash>
 

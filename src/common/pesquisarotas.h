@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cursor.h"
+#include "data/cursor.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "posicaojanela.h"
+#include "common/posicaojanela.h"
 
 #include <QApplication>
 #include <QHash>

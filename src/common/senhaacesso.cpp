@@ -1,9 +1,9 @@
-#include "senhaacesso.h"
+#include "common/senhaacesso.h"
 
-#include "datamodule.h"
-#include "mensagens.h"
-#include "senhas.h"
-#include "telas.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
+#include "data/senhas.h"
+#include "common/telas.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "sessao.h"
+#include "common/sessao.h"
 
 namespace sessao {
 

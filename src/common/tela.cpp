@@ -1,6 +1,6 @@
-#include "tela.h"
+#include "common/tela.h"
 
-#include "telas.h"
+#include "common/telas.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

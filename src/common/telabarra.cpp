@@ -1,11 +1,11 @@
-#include "telabarra.h"
+#include "common/telabarra.h"
 
-#include "campos.h"
-#include "codigocadastro.h"
-#include "mensagens.h"
-#include "pesquisa.h"
-#include "pesquisarotas.h"
-#include "relogio.h"
+#include "common/campos.h"
+#include "common/codigocadastro.h"
+#include "common/mensagens.h"
+#include "common/pesquisa.h"
+#include "common/pesquisarotas.h"
+#include "nucleo/relogio.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

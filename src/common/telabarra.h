@@ -1,7 +1,7 @@
 #pragma once
 
-#include "barraferramentas.h"
-#include "tela.h"
+#include "common/barraferramentas.h"
+#include "common/tela.h"
 
 #include <QList>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "telaoperacao.h"
+#include "common/telaoperacao.h"
 
-#include "algarismos.h"
-#include "cursor.h"
-#include "mensagens.h"
-#include "numeracao.h"
+#include "nucleo/algarismos.h"
+#include "data/cursor.h"
+#include "common/mensagens.h"
+#include "nucleo/numeracao.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

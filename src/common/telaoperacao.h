@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codigocadastro.h"
-#include "telabarra.h"
+#include "common/codigocadastro.h"
+#include "common/telabarra.h"
 
 #include <QList>
 

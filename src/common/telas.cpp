@@ -1,4 +1,4 @@
-#include "telas.h"
+#include "common/telas.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "telasenhaacesso.h"
+#include "common/telasenhaacesso.h"
 
-#include "campos.h"
-#include "mensagens.h"
+#include "common/campos.h"
+#include "common/mensagens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "senhaacesso.h"
-#include "tela.h"
+#include "common/senhaacesso.h"
+#include "common/tela.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "validacoes.h"
+#include "common/validacoes.h"
 
 namespace campos {
 

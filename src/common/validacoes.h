@@ -3,8 +3,8 @@
 // A conferência de saída de um campo de data, que devolve as caixas de
 // mensagem a mostrar; as conferências puras estão em conferencias.h.
 
-#include "conferencias.h"
-#include "mensagens.h"
+#include "nucleo/conferencias.h"
+#include "common/mensagens.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "arquivos.h"
+#include "data/arquivos.h"
 
 #include <QDir>
 #include <QFile>

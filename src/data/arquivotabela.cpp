@@ -1,9 +1,9 @@
-#include "arquivotabela.h"
+#include "data/arquivotabela.h"
 
-#include "arquivos.h"
-#include "bancodados.h"
-#include "errosbanco.h"
-#include "textocampo.h"
+#include "data/arquivos.h"
+#include "data/bancodados.h"
+#include "data/errosbanco.h"
+#include "data/textocampo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esquema.h"
+#include "data/esquema.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "bancodados.h"
+#include "data/bancodados.h"
 
-#include "arquivos.h"
-#include "cursor.h"
-#include "errodados.h"
-#include "errosbanco.h"
-#include "leituradireta.h"
-#include "textocampo.h"
-#include "transacao.h"
+#include "data/arquivos.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "data/errosbanco.h"
+#include "data/leituradireta.h"
+#include "data/textocampo.h"
+#include "data/transacao.h"
 
 #include <QAtomicInt>
 #include <QDir>

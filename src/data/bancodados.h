@@ -1,7 +1,7 @@
 #pragma once
 
-#include "esquema.h"
-#include "travaregistros.h"
+#include "data/esquema.h"
+#include "data/travaregistros.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "configuracoes.h"
+#include "data/configuracoes.h"
 
-#include "arquivos.h"
-#include "errodados.h"
+#include "data/arquivos.h"
+#include "data/errodados.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "consulta.h"
+#include "data/consulta.h"
 
-#include "dinheiro.h"
+#include "data/dinheiro.h"
 
-#include "bancodados.h"
-#include "errodados.h"
-#include "leituradireta.h"
-#include "textocampo.h"
+#include "data/bancodados.h"
+#include "data/errodados.h"
+#include "data/leituradireta.h"
+#include "data/textocampo.h"
 
 namespace dados {
 

@@ -1,8 +1,8 @@
-#include "copiaseguranca.h"
+#include "data/copiaseguranca.h"
 
-#include "arquivos.h"
-#include "bancodados.h"
-#include "errodados.h"
+#include "data/arquivos.h"
+#include "data/bancodados.h"
+#include "data/errodados.h"
 
 #include <QDir>
 #include <QFile>

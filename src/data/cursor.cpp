@@ -1,9 +1,9 @@
-#include "cursor.h"
+#include "data/cursor.h"
 
-#include "bancodados.h"
-#include "errodados.h"
-#include "leituradireta.h"
-#include "textocampo.h"
+#include "data/bancodados.h"
+#include "data/errodados.h"
+#include "data/leituradireta.h"
+#include "data/textocampo.h"
 
 
 namespace dados {

@@ -1,10 +1,10 @@
-#include "datamodule.h"
+#include "data/datamodule.h"
 
-#include "arquivos.h"
-#include "errodados.h"
-#include "errosbanco.h"
-#include "arquivotabela.h"
-#include "senhas.h"
+#include "data/arquivos.h"
+#include "data/errodados.h"
+#include "data/errosbanco.h"
+#include "data/arquivotabela.h"
+#include "data/senhas.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bancodados.h"
-#include "configuracoes.h"
-#include "cursor.h"
+#include "data/bancodados.h"
+#include "data/configuracoes.h"
+#include "data/cursor.h"
 
 #include <QObject>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "dinheiro.h"
+#include "data/dinheiro.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "errosbanco.h"
+#include "data/errosbanco.h"
 
 #include <QDir>
 #include <QFileInfo>

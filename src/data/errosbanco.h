@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errodados.h"
+#include "data/errodados.h"
 
 #include <QString>
 

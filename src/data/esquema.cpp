@@ -1,4 +1,4 @@
-#include "esquema.h"
+#include "data/esquema.h"
 
 namespace dados {
 

@@ -1,8 +1,8 @@
-#include "inclusao.h"
+#include "data/inclusao.h"
 
-#include "bancodados.h"
-#include "errodados.h"
-#include "textocampo.h"
+#include "data/bancodados.h"
+#include "data/errodados.h"
+#include "data/textocampo.h"
 
 namespace dados {
 

@@ -1,8 +1,8 @@
-#include "leitorordem.h"
+#include "data/leitorordem.h"
 
-#include "bancodados.h"
-#include "cursor.h"
-#include "textocampo.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
+#include "data/textocampo.h"
 
 #include <QSqlQuery>
 

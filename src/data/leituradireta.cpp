@@ -1,7 +1,7 @@
-#include "leituradireta.h"
+#include "data/leituradireta.h"
 
-#include "errodados.h"
-#include "errosbanco.h"
+#include "data/errodados.h"
+#include "data/errosbanco.h"
 
 #include <QHash>
 #include <sqlite3.h>

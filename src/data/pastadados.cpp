@@ -1,6 +1,6 @@
-#include "pastadados.h"
+#include "data/pastadados.h"
 
-#include "registroalias.h"
+#include "data/registroalias.h"
 
 #include <QDir>
 

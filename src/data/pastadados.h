@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registroalias.h"
+#include "data/registroalias.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "registroalias.h"
+#include "data/registroalias.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "senhas.h"
+#include "data/senhas.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

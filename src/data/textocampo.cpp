@@ -1,6 +1,6 @@
-#include "textocampo.h"
+#include "data/textocampo.h"
 
-#include "dinheiro.h"
+#include "data/dinheiro.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "transacao.h"
+#include "data/transacao.h"
 
-#include "bancodados.h"
+#include "data/bancodados.h"
 
 #include <QSqlQuery>
 

@@ -1,4 +1,4 @@
-#include "travaregistros.h"
+#include "data/travaregistros.h"
 
 #include <QHash>
 

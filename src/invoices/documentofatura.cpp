@@ -1,11 +1,11 @@
-#include "documentofatura.h"
+#include "invoices/documentofatura.h"
 
-#include "arquivosaida.h"
-#include "cursor.h"
-#include "errodados.h"
-#include "extenso.h"
-#include "impdeskjet.h"
-#include "relogio.h"
+#include "output/arquivosaida.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "nucleo/extenso.h"
+#include "output/impdeskjet.h"
+#include "nucleo/relogio.h"
 
 #include <QDir>
 #include <QFileInfo>

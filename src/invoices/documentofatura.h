@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafico.h"
+#include "output/grafico.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "pesquisasfaturas.h"
+#include "invoices/pesquisasfaturas.h"
 
 namespace {
 QString u(const char *s) { return QString::fromUtf8(s); }

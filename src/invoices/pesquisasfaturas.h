@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
 // "Pesquisa de Duplicatas/Faturas Emitidas": uma linha por parcela; a escolha
 // carrega a fatura inteira na emissão.

@@ -1,9 +1,9 @@
-#include "relatoriosduplicatas.h"
+#include "invoices/relatoriosduplicatas.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "consulta.h"
-#include "duplicatas.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/consulta.h"
+#include "nucleo/duplicatas.h"
 
 namespace {
 

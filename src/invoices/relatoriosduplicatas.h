@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telarelatorio.h"
+#include "reports/telarelatorio.h"
 
 // As seis telas de relatório de duplicatas/faturas: em aberto (pelo
 // vencimento), pagas (pelo pagamento) e emitidas (pela emissão), de todos os

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "duplicatas.h"
-#include "telaoperacao.h"
+#include "nucleo/duplicatas.h"
+#include "common/telaoperacao.h"
 
 class CampoData;
 class CampoMascara;

@@ -1,7 +1,7 @@
-#include "tarvelisco0051_3.h"
+#include "invoices/tarvelisco0051_3.h"
 
-#include "tarvelisco0051_0.h"
-#include "telas.h"
+#include "invoices/tarvelisco0051_0.h"
+#include "common/telas.h"
 
 #include <QLineEdit>
 

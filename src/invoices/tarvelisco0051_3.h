@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telasenhaacesso.h"
+#include "common/telasenhaacesso.h"
 
 // Senha de Acesso da exclusão de duplicatas/faturas: com a senha certa
 // pergunta e apaga a fatura mostrada na emissão.

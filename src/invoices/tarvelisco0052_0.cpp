@@ -1,7 +1,7 @@
-#include "tarvelisco0052_0.h"
+#include "invoices/tarvelisco0052_0.h"
 
-#include "campos.h"
-#include "pesquisasfaturas.h"
+#include "common/campos.h"
+#include "invoices/pesquisasfaturas.h"
 
 #include <QLineEdit>
 #include <QPushButton>

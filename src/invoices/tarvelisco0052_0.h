@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
 // Consultar Duplicatas Emitidas: a pesquisa de parcelas só para olhar; o
 // "&Retornar" fecha a tela sem levar nada a lugar nenhum.

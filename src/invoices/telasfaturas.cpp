@@ -1,11 +1,11 @@
-#include "telasfaturas.h"
+#include "invoices/telasfaturas.h"
 
-#include "pesquisasfaturas.h"
-#include "relatoriosduplicatas.h"
-#include "tarvelisco0051_0.h"
-#include "tarvelisco0051_3.h"
-#include "tarvelisco0052_0.h"
-#include "tarvelisco0053_0.h"
+#include "invoices/pesquisasfaturas.h"
+#include "invoices/relatoriosduplicatas.h"
+#include "invoices/tarvelisco0051_0.h"
+#include "invoices/tarvelisco0051_3.h"
+#include "invoices/tarvelisco0052_0.h"
+#include "invoices/tarvelisco0053_0.h"
 
 namespace faturas {
 

@@ -1,4 +1,4 @@
-#include "algarismos.h"
+#include "nucleo/algarismos.h"
 
 namespace algarismos {
 

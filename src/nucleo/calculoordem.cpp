@@ -1,7 +1,7 @@
-#include "calculoordem.h"
+#include "nucleo/calculoordem.h"
 
-#include "dinheiro.h"
-#include "textovalor.h"
+#include "data/dinheiro.h"
+#include "nucleo/textovalor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "conferencias.h"
+#include "nucleo/conferencias.h"
 
-#include "algarismos.h"
+#include "nucleo/algarismos.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
-#include "consultas.h"
+#include "nucleo/consultas.h"
 
-#include "consulta.h"
+#include "data/consulta.h"
 
 namespace relatorios::consultas {
 

@@ -1,6 +1,6 @@
-#include "consultascaixa.h"
+#include "nucleo/consultascaixa.h"
 
-#include "consulta.h"
+#include "data/consulta.h"
 
 namespace caixa::consultas {
 

@@ -1,8 +1,8 @@
-#include "duplicatas.h"
+#include "nucleo/duplicatas.h"
 
-#include "cursor.h"
-#include "errodados.h"
-#include "transacao.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "data/transacao.h"
 
 #include <QHash>
 

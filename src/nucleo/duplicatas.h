@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vencimentos.h"
+#include "nucleo/vencimentos.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "estruturaparadox.h"
+#include "nucleo/estruturaparadox.h"
 
 #include <QIODevice>
 

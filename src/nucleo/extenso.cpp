@@ -1,4 +1,4 @@
-#include "extenso.h"
+#include "nucleo/extenso.h"
 
 namespace {
 

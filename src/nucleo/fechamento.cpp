@@ -1,7 +1,7 @@
-#include "fechamento.h"
+#include "nucleo/fechamento.h"
 
-#include "errodados.h"
-#include "formatacao.h"
+#include "data/errodados.h"
+#include "nucleo/formatacao.h"
 
 namespace relatorios {
 

@@ -1,7 +1,7 @@
-#include "formatacao.h"
+#include "nucleo/formatacao.h"
 
-#include "dinheiro.h"
-#include "errodados.h"
+#include "data/dinheiro.h"
+#include "data/errodados.h"
 
 #include <QDate>
 #include <cmath>

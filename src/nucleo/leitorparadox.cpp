@@ -1,6 +1,6 @@
-#include "leitorparadox.h"
+#include "nucleo/leitorparadox.h"
 
-#include "estruturaparadox.h"
+#include "nucleo/estruturaparadox.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "numeracao.h"
+#include "nucleo/numeracao.h"
 
-#include "algarismos.h"
+#include "nucleo/algarismos.h"
 
 namespace numeracao {
 

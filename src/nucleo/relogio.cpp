@@ -1,4 +1,4 @@
-#include "relogio.h"
+#include "nucleo/relogio.h"
 
 namespace relogio {
 

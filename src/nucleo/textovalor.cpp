@@ -1,4 +1,4 @@
-#include "textovalor.h"
+#include "nucleo/textovalor.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "arquivosaida.h"
+#include "output/arquivosaida.h"
 
 #include <QDir>
 #include <QFile>

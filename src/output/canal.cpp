@@ -1,6 +1,6 @@
-#include "canal.h"
+#include "output/canal.h"
 
-#include "filaimpressao.h"
+#include "output/filaimpressao.h"
 
 #include <QTemporaryFile>
 

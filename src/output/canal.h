@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivosaida.h"
+#include "output/arquivosaida.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // Fluxo de caixa: consolidação (64_0) e contas à receber e à pagar (4c_0, 4d_0).
-#include "formatacao.h"
-#include "pecasrelatorio.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/pecasrelatorio.h"
+#include "output/relatorios.h"
 
 namespace saida::rel {
 

@@ -1,12 +1,12 @@
-#include "contexto.h"
+#include "output/contexto.h"
 
-#include "canal.h"
-#include "consulta.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "imphtml.h"
-#include "errodados.h"
-#include "mensagens.h"
+#include "output/canal.h"
+#include "data/consulta.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "output/imphtml.h"
+#include "data/errodados.h"
+#include "common/mensagens.h"
 
 namespace saida {
 

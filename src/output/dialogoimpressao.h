@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contexto.h"
+#include "output/contexto.h"
 
 #include <QDialog>
 #include <QPointer>

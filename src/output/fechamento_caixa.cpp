@@ -1,7 +1,7 @@
 // Fechamentos do caixa por período (41_0) e por cliente (42_0).
-#include "formatacao.h"
-#include "pecasrelatorio.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/pecasrelatorio.h"
+#include "output/relatorios.h"
 
 namespace saida::rel {
 

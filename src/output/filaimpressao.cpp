@@ -1,7 +1,7 @@
-#include "filaimpressao.h"
+#include "output/filaimpressao.h"
 
-#include "arquivosaida.h"
-#include "mensagens.h"
+#include "output/arquivosaida.h"
+#include "common/mensagens.h"
 
 #include <QCoreApplication>
 #include <QPointer>

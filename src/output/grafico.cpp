@@ -1,7 +1,7 @@
-#include "grafico.h"
+#include "output/grafico.h"
 
-#include "contexto.h"
-#include "formatacao.h"
+#include "output/contexto.h"
+#include "nucleo/formatacao.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "impdeskjet.h"
+#include "output/impdeskjet.h"
 
-#include "arquivosaida.h"
-#include "errodados.h"
-#include "relatorios.h"
-#include "relogio.h"
+#include "output/arquivosaida.h"
+#include "data/errodados.h"
+#include "output/relatorios.h"
+#include "nucleo/relogio.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contexto.h"
-#include "grafico.h"
+#include "output/contexto.h"
+#include "output/grafico.h"
 
 #include <QString>
 #include <QVector>

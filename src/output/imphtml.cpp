@@ -1,8 +1,8 @@
-#include "imphtml.h"
+#include "output/imphtml.h"
 
-#include "datamodule.h"
-#include "formatacao.h"
-#include "relatorios.h"
+#include "data/datamodule.h"
+#include "nucleo/formatacao.h"
+#include "output/relatorios.h"
 
 namespace saida {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canal.h"
-#include "contexto.h"
+#include "output/canal.h"
+#include "output/contexto.h"
 
 #include <QStringList>
 #include <QVector>

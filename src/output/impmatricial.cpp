@@ -1,7 +1,7 @@
-#include "impmatricial.h"
+#include "output/impmatricial.h"
 
-#include "formatacao.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/relatorios.h"
 
 namespace saida {
 

@@ -1,7 +1,7 @@
 // Listagens dos cadastros de clientes (11_0), motociclistas (12_0) e tipos
 // de despesa (13_0): texto para a matricial/arquivo e leiaute gráfico.
-#include "formatacao.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/relatorios.h"
 
 #include <cmath>
 

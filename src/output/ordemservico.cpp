@@ -1,9 +1,9 @@
 // Documento da ordem de serviço (21_0): uma ou duas vias em texto para a
 // matricial, em HTML e no leiaute gráfico com o código de barras.
-#include "ordemservico.h"
+#include "output/ordemservico.h"
 
-#include "formatacao.h"
-#include "impdeskjet.h"
+#include "nucleo/formatacao.h"
+#include "output/impdeskjet.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grafico.h"
-#include "imphtml.h"
-#include "impmatricial.h"
+#include "output/grafico.h"
+#include "output/imphtml.h"
+#include "output/impmatricial.h"
 
 // Documento da ordem de serviço (chave "21_0") nos três motores. Tudo vem
 // de ctx.campos, preenchido pelo diálogo da ordem a partir da tela: os

@@ -1,8 +1,8 @@
 // Listagem das ordens emitidas (46_0) e relatório totalizador de serviços
 // por período (48_0).
-#include "formatacao.h"
-#include "pecasrelatorio.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/pecasrelatorio.h"
+#include "output/relatorios.h"
 
 namespace saida::rel {
 

@@ -1,6 +1,6 @@
-#include "pecasrelatorio.h"
+#include "output/pecasrelatorio.h"
 
-#include "impdeskjet.h"
+#include "output/impdeskjet.h"
 
 namespace saida::rel {
 

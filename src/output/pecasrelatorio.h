@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contexto.h"
-#include "grafico.h"
-#include "impmatricial.h"
+#include "output/contexto.h"
+#include "output/grafico.h"
+#include "output/impmatricial.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,9 +1,9 @@
 // Recibo do cliente (22_0): uma ou duas vias em texto para a matricial, em
 // HTML e nos dois formulários gráficos (carbonado e folha carta).
-#include "recibo.h"
+#include "output/recibo.h"
 
-#include "formatacao.h"
-#include "impdeskjet.h"
+#include "nucleo/formatacao.h"
+#include "output/impdeskjet.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grafico.h"
-#include "imphtml.h"
-#include "impmatricial.h"
+#include "output/grafico.h"
+#include "output/imphtml.h"
+#include "output/impmatricial.h"
 
 // Recibo do cliente (chave "22_0") nos três motores. Tudo vem de
 // ctx.campos, preenchido pelo diálogo do recibo: os controles da tela pelo

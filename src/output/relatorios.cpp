@@ -1,7 +1,7 @@
-#include "relatorios.h"
+#include "output/relatorios.h"
 
-#include "ordemservico.h"
-#include "recibo.h"
+#include "output/ordemservico.h"
+#include "output/recibo.h"
 
 namespace saida {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "impdeskjet.h"
-#include "imphtml.h"
-#include "impmatricial.h"
+#include "output/impdeskjet.h"
+#include "output/imphtml.h"
+#include "output/impmatricial.h"
 
 // Tabela dos relatórios: cada chave com sua seção em cada motor (nulo onde
 // o relatório não tem aquela forma). Um relatório novo é um arquivo com as

@@ -1,9 +1,9 @@
 // Duplicatas/faturas em aberto, pagas e emitidas, por período (49_01, 4a_01,
 // 4b_01) e por cliente (49_02, 4a_02, 4b_02): as seis chaves são um relatório
 // só, que muda de coluna de data, títulos e total.
-#include "formatacao.h"
-#include "pecasrelatorio.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/pecasrelatorio.h"
+#include "output/relatorios.h"
 
 namespace saida::rel {
 

@@ -1,9 +1,9 @@
 // Relatórios de um motoboy: fechamento (43_0), despesas (44_0), listagem das
 // horas (45_0) e pagamento do salário fixo (47_0). As contas vêm prontas
 // da tela, as mesmas nos três motores.
-#include "formatacao.h"
-#include "pecasrelatorio.h"
-#include "relatorios.h"
+#include "nucleo/formatacao.h"
+#include "output/pecasrelatorio.h"
+#include "output/relatorios.h"
 
 namespace saida::rel {
 

@@ -1,11 +1,11 @@
-#include "importacao.h"
+#include "registers/importacao.h"
 
-#include "bancodados.h"
-#include "cursor.h"
-#include "errodados.h"
-#include "leitorparadox.h"
-#include "registroalias.h"
-#include "transacao.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "nucleo/leitorparadox.h"
+#include "data/registroalias.h"
+#include "data/transacao.h"
 
 #include <QDir>
 

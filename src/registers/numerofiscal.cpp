@@ -1,8 +1,8 @@
-#include "numerofiscal.h"
+#include "registers/numerofiscal.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "mensagens.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "common/mensagens.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>

@@ -1,12 +1,12 @@
-#include "tarvelisco0011_0.h"
+#include "registers/tarvelisco0011_0.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "cursor.h"
-#include "dialogoimpressao.h"
-#include "mensagens.h"
-#include "numerofiscal.h"
-#include "pesquisacadastros.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/cursor.h"
+#include "output/dialogoimpressao.h"
+#include "common/mensagens.h"
+#include "registers/numerofiscal.h"
+#include "common/pesquisacadastros.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "tarvelisco0012_0.h"
+#include "registers/tarvelisco0012_0.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "dialogoimpressao.h"
-#include "mensagens.h"
-#include "pesquisacadastros.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "output/dialogoimpressao.h"
+#include "common/mensagens.h"
+#include "common/pesquisacadastros.h"
 
 #include <QComboBox>
 #include <QGridLayout>

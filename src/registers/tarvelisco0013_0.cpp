@@ -1,8 +1,8 @@
-#include "tarvelisco0013_0.h"
+#include "registers/tarvelisco0013_0.h"
 
-#include "campomascara.h"
-#include "dialogoimpressao.h"
-#include "pesquisacadastros.h"
+#include "common/campomascara.h"
+#include "output/dialogoimpressao.h"
+#include "common/pesquisacadastros.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telacadastro.h"
+#include "registers/telacadastro.h"
 
 class CampoMascara;
 class QLineEdit;

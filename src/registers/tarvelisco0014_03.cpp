@@ -1,9 +1,9 @@
-#include "tarvelisco0014_03.h"
+#include "registers/tarvelisco0014_03.h"
 
-#include "datamodule.h"
-#include "importacao.h"
-#include "mensagens.h"
-#include "telas.h"
+#include "data/datamodule.h"
+#include "registers/importacao.h"
+#include "common/mensagens.h"
+#include "common/telas.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tela.h"
-#include "telasenhaacesso.h"
+#include "common/tela.h"
+#include "common/telasenhaacesso.h"
 
 class QProgressBar;
 

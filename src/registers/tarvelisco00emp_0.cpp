@@ -1,11 +1,11 @@
-#include "tarvelisco00emp_0.h"
+#include "registers/tarvelisco00emp_0.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "bancodados.h"
-#include "cursor.h"
-#include "mensagens.h"
-#include "numerofiscal.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
+#include "common/mensagens.h"
+#include "registers/numerofiscal.h"
 
 #include <QComboBox>
 #include <QGridLayout>

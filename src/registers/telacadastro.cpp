@@ -1,15 +1,15 @@
-#include "telacadastro.h"
+#include "registers/telacadastro.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "datamodule.h"
-#include "dinheiro.h"
-#include "mensagens.h"
-#include "numeracao.h"
-#include "pesquisa.h"
-#include "pesquisarotas.h"
-#include "relogio.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/datamodule.h"
+#include "data/dinheiro.h"
+#include "common/mensagens.h"
+#include "nucleo/numeracao.h"
+#include "common/pesquisa.h"
+#include "common/pesquisarotas.h"
+#include "nucleo/relogio.h"
+#include "common/telas.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cursor.h"
-#include "leiaute.h"
-#include "telabarra.h"
+#include "data/cursor.h"
+#include "common/leiaute.h"
+#include "common/telabarra.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 // Fechamentos do caixa por período (41_0) e por cliente (42_0).
-#include "consulta.h"
-#include "consultas.h"
-#include "fechamento.h"
-#include "telasrelatorios.h"
+#include "data/consulta.h"
+#include "nucleo/consultas.h"
+#include "nucleo/fechamento.h"
+#include "reports/telasrelatorios.h"
 
 #include <QCheckBox>
 

@@ -1,12 +1,12 @@
 // Relatórios de um motoboy: fechamento (43_0), despesas (44_0), horas
 // (45_0) e pagamento do salário fixo (47_0).
-#include "consulta.h"
-#include "consultas.h"
-#include "cursor.h"
-#include "errodados.h"
-#include "fechamento.h"
-#include "formatacao.h"
-#include "telasrelatorios.h"
+#include "data/consulta.h"
+#include "nucleo/consultas.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "nucleo/fechamento.h"
+#include "nucleo/formatacao.h"
+#include "reports/telasrelatorios.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Listagem das ordens de serviço emitidas (46_0).
-#include "consulta.h"
-#include "consultas.h"
-#include "fechamento.h"
-#include "telasrelatorios.h"
+#include "data/consulta.h"
+#include "nucleo/consultas.h"
+#include "nucleo/fechamento.h"
+#include "reports/telasrelatorios.h"
 
 TTarvelisco0046_0::TTarvelisco0046_0(QWidget *parent)
     : TelaRelatorio({QStringLiteral("TTarvelisco0046_0"), QStringLiteral("Listagem das OS Emitidas"),

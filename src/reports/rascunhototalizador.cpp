@@ -1,7 +1,7 @@
-#include "rascunhototalizador.h"
+#include "reports/rascunhototalizador.h"
 
-#include "bancodados.h"
-#include "esquema.h"
+#include "data/bancodados.h"
+#include "data/esquema.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contexto.h"
-#include "dialogoimpressao.h"
-#include "telabarra.h"
+#include "output/contexto.h"
+#include "output/dialogoimpressao.h"
+#include "common/telabarra.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "telasrelatorios.h"
+#include "reports/telasrelatorios.h"
 
 namespace relatorios {
 

@@ -1,17 +1,17 @@
 // Relatório totalizador de serviços por período (48_0): as ordens do
 // período vão para as tabelas de rascunho, agrupadas por cliente ou por
 // motoboy, e os motores imprimem a partir delas.
-#include "bancodados.h"
-#include "consulta.h"
-#include "consultas.h"
-#include "datamodule.h"
-#include "errodados.h"
-#include "formatacao.h"
-#include "inclusao.h"
-#include "rascunhototalizador.h"
-#include "telasrelatorios.h"
-#include "textocampo.h"
-#include "transacao.h"
+#include "data/bancodados.h"
+#include "data/consulta.h"
+#include "nucleo/consultas.h"
+#include "data/datamodule.h"
+#include "data/errodados.h"
+#include "nucleo/formatacao.h"
+#include "data/inclusao.h"
+#include "reports/rascunhototalizador.h"
+#include "reports/telasrelatorios.h"
+#include "data/textocampo.h"
+#include "data/transacao.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
-#include "dialogodocumento.h"
+#include "service/dialogodocumento.h"
 
-#include "mensagens.h"
-#include "telas.h"
+#include "common/mensagens.h"
+#include "common/telas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

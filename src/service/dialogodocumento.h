@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogoimpressao.h"
+#include "output/dialogoimpressao.h"
 
 class QCheckBox;
 

@@ -1,8 +1,8 @@
-#include "ordemregistro.h"
+#include "service/ordemregistro.h"
 
-#include "cursor.h"
-#include "errodados.h"
-#include "telaoperacao.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "common/telaoperacao.h"
 
 namespace ordem {
 

@@ -1,7 +1,7 @@
-#include "parametrosordem.h"
+#include "service/parametrosordem.h"
 
-#include "datamodule.h"
-#include "mensagens.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
 
 namespace parametros {
 

@@ -1,4 +1,4 @@
-#include "pesquisaordem.h"
+#include "service/pesquisaordem.h"
 
 namespace {
 

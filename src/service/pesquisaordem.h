@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
 // "Pesquisa de Ordens de Serviços": membro da família de pesquisas sobre tbordem.
 class TTarvelisco0021_1 : public pesquisa::DialogoPesquisa {

@@ -1,4 +1,4 @@
-#include "pesquisasoperacao.h"
+#include "service/pesquisasoperacao.h"
 
 namespace {
 

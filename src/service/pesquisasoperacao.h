@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pesquisa.h"
+#include "common/pesquisa.h"
 
 // "Pesquisa de Recibo dos Clientes": membro da família sobre tbrecibo.
 class TTarvelisco0022_1 : public pesquisa::DialogoPesquisa {

@@ -1,9 +1,9 @@
-#include "tarvelisco0014_02.h"
+#include "service/tarvelisco0014_02.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "parametrosordem.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "service/parametrosordem.h"
+#include "common/telas.h"
 
 #include <QLineEdit>
 

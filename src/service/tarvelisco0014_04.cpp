@@ -1,9 +1,9 @@
-#include "tarvelisco0014_04.h"
+#include "service/tarvelisco0014_04.h"
 
-#include "campos.h"
-#include "mensagens.h"
-#include "parametrosordem.h"
-#include "telas.h"
+#include "common/campos.h"
+#include "common/mensagens.h"
+#include "service/parametrosordem.h"
+#include "common/telas.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telasenhaacesso.h"
+#include "common/telasenhaacesso.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculoordem.h"
-#include "telaoperacao.h"
+#include "nucleo/calculoordem.h"
+#include "common/telaoperacao.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "tarvelisco0021_3.h"
+#include "service/tarvelisco0021_3.h"
 
-#include "campos.h"
-#include "mensagens.h"
-#include "tarvelisco0021_0.h"
-#include "telas.h"
+#include "common/campos.h"
+#include "common/mensagens.h"
+#include "service/tarvelisco0021_0.h"
+#include "common/telas.h"
 
 #include <QLineEdit>
 

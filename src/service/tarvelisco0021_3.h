@@ -1,7 +1,7 @@
 #pragma once
 
-#include "senhaacesso.h"
-#include "telasenhaacesso.h"
+#include "common/senhaacesso.h"
+#include "common/telasenhaacesso.h"
 
 class TTarvelisco0021_0;
 

@@ -1,12 +1,12 @@
-#include "tarvelisco0021_5.h"
+#include "service/tarvelisco0021_5.h"
 
-#include "campomascara.h"
-#include "cursor.h"
-#include "mensagens.h"
-#include "parametrosordem.h"
-#include "tarvelisco0021_0.h"
-#include "telaoperacao.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "data/cursor.h"
+#include "common/mensagens.h"
+#include "service/parametrosordem.h"
+#include "service/tarvelisco0021_0.h"
+#include "common/telaoperacao.h"
+#include "common/telas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogodocumento.h"
+#include "service/dialogodocumento.h"
 
 class QCheckBox;
 class TTarvelisco0021_0;

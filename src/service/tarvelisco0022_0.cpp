@@ -1,16 +1,16 @@
-#include "tarvelisco0022_0.h"
+#include "service/tarvelisco0022_0.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "dinheiro.h"
-#include "errodados.h"
-#include "extenso.h"
-#include "mensagens.h"
-#include "pesquisa.h"
-#include "relogio.h"
-#include "tarvelisco0022_4.h"
-#include "leiaute.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/dinheiro.h"
+#include "data/errodados.h"
+#include "nucleo/extenso.h"
+#include "common/mensagens.h"
+#include "common/pesquisa.h"
+#include "nucleo/relogio.h"
+#include "service/tarvelisco0022_4.h"
+#include "common/leiaute.h"
+#include "common/telas.h"
 
 #include <QGroupBox>
 #include <QGridLayout>

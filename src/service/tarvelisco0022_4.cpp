@@ -1,8 +1,8 @@
-#include "tarvelisco0022_4.h"
+#include "service/tarvelisco0022_4.h"
 
-#include "campomascara.h"
-#include "tarvelisco0022_0.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "service/tarvelisco0022_0.h"
+#include "common/telas.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

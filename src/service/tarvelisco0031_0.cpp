@@ -1,15 +1,15 @@
-#include "tarvelisco0031_0.h"
+#include "service/tarvelisco0031_0.h"
 
-#include "campomascara.h"
-#include "campos.h"
-#include "consulta.h"
-#include "dinheiro.h"
-#include "errodados.h"
-#include "mensagens.h"
-#include "pesquisa.h"
-#include "relogio.h"
-#include "leiaute.h"
-#include "transacao.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/consulta.h"
+#include "data/dinheiro.h"
+#include "data/errodados.h"
+#include "common/mensagens.h"
+#include "common/pesquisa.h"
+#include "nucleo/relogio.h"
+#include "common/leiaute.h"
+#include "data/transacao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

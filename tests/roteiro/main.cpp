@@ -1,13 +1,13 @@
 // tarvelisco-roteiro [--dados PASTA] ROTEIRO...
 // Roda roteiros de aceitação sobre o programa real, numa pasta de dados nova.
-#include "aplicacao.h"
-#include "configuracoes.h"
+#include "app/aplicacao.h"
+#include "data/configuracoes.h"
 #include "executor.h"
-#include "impdeskjet.h"
-#include "programa.h"
+#include "output/impdeskjet.h"
+#include "app/programa.h"
 #include "roteiro.h"
-#include "senhas.h"
-#include "tarvelisco000_0.h"
+#include "data/senhas.h"
+#include "app/tarvelisco000_0.h"
 
 #include <QDir>
 #include <QFile>

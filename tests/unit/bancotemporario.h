@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bancodados.h"
-#include "cursor.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // main dos testes: a aplicação Qt existe antes de qualquer teste (drivers SQL,
 // fontes e widgets dependem dela).
-#include "senhas.h"
+#include "data/senhas.h"
 
 #include <gtest/gtest.h>
 

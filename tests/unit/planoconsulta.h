@@ -1,6 +1,6 @@
 #pragma once
 
-#include "consulta.h"
+#include "data/consulta.h"
 
 #include <gtest/gtest.h>
 

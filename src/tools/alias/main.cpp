@@ -1,8 +1,8 @@
 // tarvelisco-alias [ALIAS [PASTA [DRIVER]]]
 // Registra o alias do banco de dados. Não mostra nada e sempre termina com 0.
-#include "montaralias.h"
+#include "tools/alias/montaralias.h"
 
-#include "registroalias.h"
+#include "data/registroalias.h"
 
 #include <QCoreApplication>
 

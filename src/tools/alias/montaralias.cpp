@@ -1,6 +1,6 @@
-#include "montaralias.h"
+#include "tools/alias/montaralias.h"
 
-#include "registroalias.h"
+#include "data/registroalias.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "montaralias.h"
-#include "pastadados.h"
-#include "registroalias.h"
+#include "tools/alias/montaralias.h"
+#include "data/pastadados.h"
+#include "data/registroalias.h"
 
 #include <QFile>
 #include <QTemporaryDir>

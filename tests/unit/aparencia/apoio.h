@@ -1,8 +1,8 @@
 #pragma once
 
-#include "aplicacao.h"
+#include "app/aplicacao.h"
 #include "caixascapturadas.h"
-#include "programa.h"
+#include "app/programa.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

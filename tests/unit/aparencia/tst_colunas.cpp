@@ -1,7 +1,7 @@
 // Títulos e valores das grades nunca saem cortados.
 #include "apoio.h"
-#include "pesquisa.h"
-#include "telas.h"
+#include "common/pesquisa.h"
+#include "common/telas.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -1,7 +1,7 @@
 // Os campos da consulta (desabilitados, em negrito) se leem: texto escuro
 // com contraste de ao menos 4,5:1 sobre o fundo que o estilo pinta.
 #include "apoio.h"
-#include "telas.h"
+#include "common/telas.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

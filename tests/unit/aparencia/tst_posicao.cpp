@@ -1,6 +1,6 @@
 // Toda janela fica com a barra de título dentro da área útil da tela.
-#include "aplicacao.h"
-#include "posicaojanela.h"
+#include "app/aplicacao.h"
+#include "common/posicaojanela.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -3,9 +3,9 @@
 // entrada padrão fechar: é a "primeira cópia" dos testes de instância única.
 // Com "--executar" depois da pasta, roda o programa como o main de verdade,
 // até a janela principal encerrar.
-#include "mensagens.h"
-#include "programa.h"
-#include "senhas.h"
+#include "common/mensagens.h"
+#include "app/programa.h"
+#include "data/senhas.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -4,14 +4,14 @@
 // motociclista, um tipo de despesa e um tipo de lançamento, as caixas
 // capturadas e a data do dia fixa; e o jeito de mexer nas telas como o
 // usuário.
-#include "aplicacao.h"
+#include "app/aplicacao.h"
 #include "caixascapturadas.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "programa.h"
-#include "relogio.h"
-#include "tela.h"
-#include "telas.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "app/programa.h"
+#include "nucleo/relogio.h"
+#include "common/tela.h"
+#include "common/telas.h"
 
 #include <QApplication>
 #include <QLineEdit>

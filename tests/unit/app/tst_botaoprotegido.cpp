@@ -2,7 +2,7 @@
 // exceção escapa do clique e a tela segue usável. A tabela que a ação lê
 // some do banco durante o clique (renomeada) e volta depois: o botão seguinte
 // funciona de novo.
-#include "bancodados.h"
+#include "data/bancodados.h"
 #include "programamontado.h"
 
 #include <QRadioButton>

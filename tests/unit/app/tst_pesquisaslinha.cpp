@@ -1,7 +1,7 @@
 // Em todo diálogo de pesquisa do programa, o duplo clique ou o Enter numa
 // linha da grade fazem o que faz o "&Retornar".
-#include "pesquisa.h"
-#include "pesquisarotas.h"
+#include "common/pesquisa.h"
+#include "common/pesquisarotas.h"
 #include "programamontado.h"
 
 #include <QKeyEvent>

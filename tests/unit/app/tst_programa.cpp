@@ -1,9 +1,9 @@
 #include "caixascapturadas.h"
-#include "mensagens.h"
-#include "programa.h"
-#include "tarvelisco000_0.h"
+#include "common/mensagens.h"
+#include "app/programa.h"
+#include "app/tarvelisco000_0.h"
 
-#include "relogio.h"
+#include "nucleo/relogio.h"
 
 #include <QAction>
 #include <QDir>

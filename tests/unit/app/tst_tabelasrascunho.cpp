@@ -1,6 +1,6 @@
-#include "esquema.h"
-#include "arquivotabela.h"
-#include "tabelasrascunho.h"
+#include "data/esquema.h"
+#include "data/arquivotabela.h"
+#include "app/tabelasrascunho.h"
 
 #include <QDir>
 #include <QFile>

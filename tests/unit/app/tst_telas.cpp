@@ -1,16 +1,16 @@
 // Regras de aparência e de teclado que valem para todas as telas.
-#include "aplicacao.h"
+#include "app/aplicacao.h"
 #include "caixascapturadas.h"
-#include "campomascara.h"
-#include "mensagens.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "programa.h"
-#include "senhas.h"
-#include "relogio.h"
-#include "tarvelisco000_0.h"
-#include "tarvelisco00inic_0.h"
-#include "telas.h"
+#include "common/campomascara.h"
+#include "common/mensagens.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "app/programa.h"
+#include "data/senhas.h"
+#include "nucleo/relogio.h"
+#include "app/tarvelisco000_0.h"
+#include "app/tarvelisco00inic_0.h"
+#include "common/telas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

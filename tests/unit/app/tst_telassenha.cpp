@@ -1,8 +1,8 @@
 // As telas da senha de acesso com a senha certa: a da exclusão de faturas
 // guarda a senha até o "Sim"; as outras a limpam como sempre.
 #include "programamontado.h"
-#include "senhaacesso.h"
-#include "tarvelisco000_0.h"
+#include "common/senhaacesso.h"
+#include "app/tarvelisco000_0.h"
 
 using TelasSenha = ProgramaMontado;
 

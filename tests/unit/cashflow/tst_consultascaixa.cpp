@@ -1,8 +1,8 @@
 // Consultas do fluxo de caixa: período comparado como data, empate pelo
 // número, somas como números (saldo negativo) e leitura só pelo índice.
 #include "bancotemporario.h"
-#include "consulta.h"
-#include "consultascaixa.h"
+#include "data/consulta.h"
+#include "nucleo/consultascaixa.h"
 #include "planoconsulta.h"
 
 #include <gtest/gtest.h>

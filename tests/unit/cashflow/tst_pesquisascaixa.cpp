@@ -1,10 +1,10 @@
 // Pesquisas de contas à receber e à pagar: cada uma lista, percorre e busca
 // só as contas do seu tipo, embora as duas leiam a mesma tabela.
 #include "caixascapturadas.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "pesquisascaixa.h"
-#include "transacao.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "cashflow/pesquisascaixa.h"
+#include "data/transacao.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

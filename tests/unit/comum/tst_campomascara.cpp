@@ -1,6 +1,6 @@
 // Campo com máscara: textos vazios, digitação tecla a tecla, setText de fora.
-#include "campomascara.h"
-#include "campos.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
 
 #include <QApplication>
 #include <QClipboard>

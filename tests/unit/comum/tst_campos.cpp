@@ -1,11 +1,11 @@
 // Convenções de campo ligadas a widgets: Enter como Tab, filtro de valor,
 // passos de saída (formatação de valor, conferência de data) e caixa.
 #include "caixascapturadas.h"
-#include "campodata.h"
-#include "campomascara.h"
-#include "campos.h"
-#include "errodados.h"
-#include "relogio.h"
+#include "common/campodata.h"
+#include "common/campomascara.h"
+#include "common/campos.h"
+#include "data/errodados.h"
+#include "nucleo/relogio.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Conferências puras: CNPJ, CPF, dinheiro e datas.
-#include "conferencias.h"
+#include "nucleo/conferencias.h"
 
-#include "dinheiro.h"
+#include "data/dinheiro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A regra única do dinheiro, as chaves de algarismos e o próximo número de chave.
-#include "algarismos.h"
-#include "dinheiro.h"
-#include "numeracao.h"
+#include "nucleo/algarismos.h"
+#include "data/dinheiro.h"
+#include "nucleo/numeracao.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Conferência de saída de um campo de data: as mensagens, na ordem.
-#include "validacoes.h"
+#include "common/validacoes.h"
 
 #include <gtest/gtest.h>
 

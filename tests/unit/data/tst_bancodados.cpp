@@ -2,10 +2,10 @@
 // alterações, a leitura por faixas de chave, a inclusão repetida e o esvaziar.
 #include "auxiliares.h"
 #include "bancotemporario.h"
-#include "errodados.h"
-#include "inclusao.h"
-#include "leitorordem.h"
-#include "transacao.h"
+#include "data/errodados.h"
+#include "data/inclusao.h"
+#include "data/leitorordem.h"
+#include "data/transacao.h"
 
 namespace {
 

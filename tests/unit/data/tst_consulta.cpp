@@ -1,6 +1,6 @@
 #include "bancotemporario.h"
-#include "consulta.h"
-#include "errodados.h"
+#include "data/consulta.h"
+#include "data/errodados.h"
 
 namespace {
 

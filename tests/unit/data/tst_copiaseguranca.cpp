@@ -1,8 +1,8 @@
 #include "auxiliares.h"
-#include "bancodados.h"
-#include "copiaseguranca.h"
-#include "cursor.h"
-#include "errodados.h"
+#include "data/bancodados.h"
+#include "data/copiaseguranca.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
 
 #include <QTemporaryDir>
 

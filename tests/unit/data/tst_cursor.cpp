@@ -1,7 +1,7 @@
 #include "bancotemporario.h"
-#include "errodados.h"
-#include "textocampo.h"
-#include "transacao.h"
+#include "data/errodados.h"
+#include "data/textocampo.h"
+#include "data/transacao.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #include "auxiliares.h"
-#include "configuracoes.h"
-#include "datamodule.h"
-#include "errodados.h"
-#include "arquivotabela.h"
-#include "senhas.h"
+#include "data/configuracoes.h"
+#include "data/datamodule.h"
+#include "data/errodados.h"
+#include "data/arquivotabela.h"
+#include "data/senhas.h"
 
 #include <QDir>
 #include <QFile>

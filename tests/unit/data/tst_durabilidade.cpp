@@ -1,5 +1,5 @@
-#include "bancodados.h"
-#include "cursor.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 
 #include <QTemporaryDir>
 #include <csignal>

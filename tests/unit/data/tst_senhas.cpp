@@ -1,4 +1,4 @@
-#include "senhas.h"
+#include "data/senhas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "bancotemporario.h"
-#include "errodados.h"
-#include "textocampo.h"
+#include "data/errodados.h"
+#include "data/textocampo.h"
 
 using dados::TipoCampo;
 

@@ -1,8 +1,8 @@
 #include "auxiliares.h"
-#include "bancodados.h"
-#include "cursor.h"
-#include "errodados.h"
-#include "errosbanco.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
+#include "data/errodados.h"
+#include "data/errosbanco.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 // Valor por extenso: os espaços fazem parte do resultado (os recibos antigos
 // saíam assim), então toda comparação é exata, caractere a caractere.
-#include "extenso.h"
+#include "nucleo/extenso.h"
 
 #include <gtest/gtest.h>
 

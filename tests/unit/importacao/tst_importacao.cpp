@@ -1,6 +1,6 @@
 #include "bancotemporario.h"
 #include "escritorparadox.h"
-#include "importacao.h"
+#include "registers/importacao.h"
 #include "processocomprazo.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "escritorparadox.h"
-#include "leitorparadox.h"
+#include "nucleo/leitorparadox.h"
 #include "processocomprazo.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "apoio.h"
 #include "escritorparadox.h"
-#include "senhaacesso.h"
-#include "tarvelisco0014_03.h"
+#include "common/senhaacesso.h"
+#include "registers/tarvelisco0014_03.h"
 
 #include <QDir>
 #include <QProgressBar>

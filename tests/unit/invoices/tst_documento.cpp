@@ -1,6 +1,6 @@
-#include "documentofatura.h"
-#include "errodados.h"
-#include "impdeskjet.h"
+#include "invoices/documentofatura.h"
+#include "data/errodados.h"
+#include "output/impdeskjet.h"
 
 #include <QDir>
 #include <QFile>

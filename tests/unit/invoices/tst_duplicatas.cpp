@@ -1,6 +1,6 @@
 #include "bancotemporario.h"
-#include "duplicatas.h"
-#include "errodados.h"
+#include "nucleo/duplicatas.h"
+#include "data/errodados.h"
 
 #include <QSqlQuery>
 

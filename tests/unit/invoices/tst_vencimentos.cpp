@@ -1,4 +1,4 @@
-#include "vencimentos.h"
+#include "nucleo/vencimentos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // Peça comum das telas de operação e as telas de recibo, despesas do motoboy
 // e ordem sobre ela: numeração, "&Novo" que só inclui, linhas de despesa e o
 // valor por extenso que quebra de linha no documento gráfico.
-#include "campomascara.h"
-#include "canal.h"
-#include "imphtml.h"
-#include "tarvelisco0022_4.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "grafico.h"
-#include "mensagens.h"
-#include "recibo.h"
-#include "tarvelisco0021_0.h"
-#include "tarvelisco0022_0.h"
-#include "tarvelisco0031_0.h"
-#include "telaoperacao.h"
+#include "common/campomascara.h"
+#include "output/canal.h"
+#include "output/imphtml.h"
+#include "service/tarvelisco0022_4.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "output/grafico.h"
+#include "common/mensagens.h"
+#include "output/recibo.h"
+#include "service/tarvelisco0021_0.h"
+#include "service/tarvelisco0022_0.h"
+#include "service/tarvelisco0031_0.h"
+#include "common/telaoperacao.h"
 
 #include <QFile>
 #include <QLineEdit>

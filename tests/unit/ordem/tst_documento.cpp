@@ -1,10 +1,10 @@
 // Documento 21_0 em texto e HTML: blocos de altura fixa, vias e trocas de
 // linha conforme Rbtel e campos em branco.
 #include "caixascapturadas.h"
-#include "impmatricial.h"
-#include "imphtml.h"
-#include "mensagens.h"
-#include "ordemservico.h"
+#include "output/impmatricial.h"
+#include "output/imphtml.h"
+#include "common/mensagens.h"
+#include "output/ordemservico.h"
 
 #include <QFile>
 #include <QTemporaryDir>

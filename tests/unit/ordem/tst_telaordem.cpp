@@ -1,13 +1,13 @@
 // Tela de ordem sobre uma pasta de dados nova: gravação (incluir e regravar),
 // exclusão só do número exato e o limite de linhas da observação.
 #include "caixascapturadas.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "mensagens.h"
-#include "senhaacesso.h"
-#include "sessao.h"
-#include "campomascara.h"
-#include "tarvelisco0021_0.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
+#include "common/senhaacesso.h"
+#include "common/sessao.h"
+#include "common/campomascara.h"
+#include "service/tarvelisco0021_0.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "caixascapturadas.h"
-#include "consulta.h"
-#include "contexto.h"
-#include "datamodule.h"
-#include "mensagens.h"
+#include "data/consulta.h"
+#include "output/contexto.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
 
 #include <QDir>
 #include <QFile>

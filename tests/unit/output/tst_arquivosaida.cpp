@@ -1,10 +1,10 @@
 #include "fixturasaida.h"
 
-#include "arquivosaida.h"
-#include "canal.h"
-#include "impdeskjet.h"
-#include "imphtml.h"
-#include "impmatricial.h"
+#include "output/arquivosaida.h"
+#include "output/canal.h"
+#include "output/impdeskjet.h"
+#include "output/imphtml.h"
+#include "output/impmatricial.h"
 
 #include <QFileInfo>
 #include <csignal>

@@ -1,9 +1,9 @@
 #include "fixturasaida.h"
 
-#include "canal.h"
-#include "dialogoimpressao.h"
-#include "impdeskjet.h"
-#include "relogio.h"
+#include "output/canal.h"
+#include "output/dialogoimpressao.h"
+#include "output/impdeskjet.h"
+#include "nucleo/relogio.h"
 
 #include <QComboBox>
 #include <QFileInfo>

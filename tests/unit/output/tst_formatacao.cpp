@@ -1,6 +1,6 @@
-#include "canal.h"
-#include "errodados.h"
-#include "formatacao.h"
+#include "output/canal.h"
+#include "data/errodados.h"
+#include "nucleo/formatacao.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fixturasaida.h"
 
-#include "impdeskjet.h"
+#include "output/impdeskjet.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "fixturasaida.h"
 
-#include "canal.h"
-#include "formatacao.h"
-#include "imphtml.h"
+#include "output/canal.h"
+#include "nucleo/formatacao.h"
+#include "output/imphtml.h"
 
 #include <QFileInfo>
 

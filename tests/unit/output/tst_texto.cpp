@@ -1,9 +1,9 @@
 #include "fixturasaida.h"
 
-#include "canal.h"
-#include "formatacao.h"
-#include "impmatricial.h"
-#include "relatorios.h"
+#include "output/canal.h"
+#include "nucleo/formatacao.h"
+#include "output/impmatricial.h"
+#include "output/relatorios.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datamodule.h"
+#include "data/datamodule.h"
 #include "caixascapturadas.h"
-#include "mensagens.h"
-#include "transacao.h"
+#include "common/mensagens.h"
+#include "data/transacao.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

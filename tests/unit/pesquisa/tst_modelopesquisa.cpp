@@ -1,6 +1,6 @@
 // O modelo da grade: posições exatas na ordem, leitura só em janelas.
 #include "apoio.h"
-#include "pesquisamodelo.h"
+#include "common/pesquisamodelo.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 // Diálogos de pesquisa dos cadastros e o roteamento da escolha.
 #include "apoio.h"
-#include "pesquisacadastros.h"
-#include "pesquisarotas.h"
+#include "common/pesquisacadastros.h"
+#include "common/pesquisarotas.h"
 
 #include <QApplication>
 #include <QHeaderView>

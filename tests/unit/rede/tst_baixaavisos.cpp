@@ -1,6 +1,6 @@
 // Download dos avisos e endereço público contra um servidor de loopback.
-#include "avisos.h"
-#include "baixaavisos.h"
+#include "app/avisos.h"
+#include "app/baixaavisos.h"
 #include "respondedorftp.h"
 #include "respondedorhttp.h"
 

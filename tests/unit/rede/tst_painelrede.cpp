@@ -1,8 +1,8 @@
 // Painel de rede e avisos do fabricante na janela principal.
-#include "avisos.h"
+#include "app/avisos.h"
 #include "caixascapturadas.h"
-#include "configuracoes.h"
-#include "painelrede.h"
+#include "data/configuracoes.h"
+#include "app/painelrede.h"
 #include "respondedorhttp.h"
 
 #include <QBuffer>

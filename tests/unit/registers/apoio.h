@@ -1,10 +1,10 @@
 #pragma once
 
 #include "caixascapturadas.h"
-#include "campos.h"
-#include "datamodule.h"
-#include "mensagens.h"
-#include "relogio.h"
+#include "common/campos.h"
+#include "data/datamodule.h"
+#include "common/mensagens.h"
+#include "nucleo/relogio.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,16 +2,16 @@
 // usuário, escolha na pesquisa no meio de uma edição, fontes dos estados,
 // listas fixas e editáveis, ordem do Enter e o registro único da empresa.
 #include "apoio.h"
-#include "barraferramentas.h"
-#include "campomascara.h"
-#include "dialogoimpressao.h"
-#include "pesquisa.h"
-#include "pesquisacadastros.h"
-#include "pesquisarotas.h"
-#include "tarvelisco0011_0.h"
-#include "tarvelisco0012_0.h"
-#include "tarvelisco0013_0.h"
-#include "tarvelisco00emp_0.h"
+#include "common/barraferramentas.h"
+#include "common/campomascara.h"
+#include "output/dialogoimpressao.h"
+#include "common/pesquisa.h"
+#include "common/pesquisacadastros.h"
+#include "common/pesquisarotas.h"
+#include "registers/tarvelisco0011_0.h"
+#include "registers/tarvelisco0012_0.h"
+#include "registers/tarvelisco0013_0.h"
+#include "registers/tarvelisco00emp_0.h"
 
 #include <QRadioButton>
 #include <QTest>

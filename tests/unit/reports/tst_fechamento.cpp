@@ -1,7 +1,7 @@
 // Contas dos relatórios de motoboy e das somas de horas.
-#include "errodados.h"
-#include "fechamento.h"
-#include "formatacao.h"
+#include "data/errodados.h"
+#include "nucleo/fechamento.h"
+#include "nucleo/formatacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Cada relatório lê só o período pedido, pelo índice: o plano do SQLite
 // não pode varrer a tabela de ordens ou de despesas inteira.
-#include "bancodados.h"
+#include "data/bancodados.h"
 #include "bancotemporario.h"
-#include "consulta.h"
-#include "consultas.h"
-#include "errodados.h"
-#include "esquema.h"
+#include "data/consulta.h"
+#include "nucleo/consultas.h"
+#include "data/errodados.h"
+#include "data/esquema.h"
 #include "planoconsulta.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Tabelas de rascunho do totalizador: várias ordens do mesmo código, mesmo
 // num arquivo antigo que tinha o código como chave única, e esvaziar apaga
 // tudo das duas.
-#include "bancodados.h"
-#include "rascunhototalizador.h"
+#include "data/bancodados.h"
+#include "reports/rascunhototalizador.h"
 
 #include <QDir>
 #include <QFileInfo>

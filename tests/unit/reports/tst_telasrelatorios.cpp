@@ -1,15 +1,15 @@
 // Telas de relatório: cada item de "Ordenar por :" muda a ordem das linhas
 // que a consulta entrega, e cada tela limpa ou mantém os campos como declara.
 #include "caixascapturadas.h"
-#include "campomascara.h"
-#include "consulta.h"
-#include "contexto.h"
-#include "cursor.h"
-#include "datamodule.h"
-#include "relogio.h"
-#include "telasrelatoriocaixa.h"
-#include "telasrelatorios.h"
-#include "transacao.h"
+#include "common/campomascara.h"
+#include "data/consulta.h"
+#include "output/contexto.h"
+#include "data/cursor.h"
+#include "data/datamodule.h"
+#include "nucleo/relogio.h"
+#include "cashflow/telasrelatoriocaixa.h"
+#include "reports/telasrelatorios.h"
+#include "data/transacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

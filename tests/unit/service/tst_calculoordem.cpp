@@ -1,6 +1,6 @@
 // Cálculo da ordem: faixas de horário nas bordas, mínimo, valores, total de
 // horas, parte do motorista e saídas dos campos de valor.
-#include "calculoordem.h"
+#include "nucleo/calculoordem.h"
 
 #include <gtest/gtest.h>
 

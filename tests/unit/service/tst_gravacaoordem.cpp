@@ -1,6 +1,6 @@
 // Regras da gravação da ordem: qual início recalcula, zeragem das faixas,
 // TOTTAXA e a parte do motorista que vai para a tabela.
-#include "calculoordem.h"
+#include "nucleo/calculoordem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Textos de valor e de hora do preço da ordem.
-#include "textovalor.h"
+#include "nucleo/textovalor.h"
 
-#include "dinheiro.h"
-#include "errodados.h"
-#include "formatacao.h"
-#include "textocampo.h"
+#include "data/dinheiro.h"
+#include "data/errodados.h"
+#include "nucleo/formatacao.h"
+#include "data/textocampo.h"
 
 #include <gtest/gtest.h>
 
