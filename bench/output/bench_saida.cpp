@@ -84,7 +84,7 @@ saida::Contexto contexto(saida::LinhasConsulta &l, saida::TipoImpressao tipo)
     ctx.tipo = tipo;
     ctx.caminho = base().pasta.filePath(QStringLiteral("listagem"));
     ctx.linhas = &l;
-    ctx.empresa = saida::Empresa::doPrograma();
+    ctx.empresa = saida::Empresa::ler(TDataModule1::instancia()->banco());
     return ctx;
 }
 
@@ -121,7 +121,7 @@ void BM_HtmlTabelaDespesas(benchmark::State &state)
     const long antes = residenteKb();
     for (auto _ : state) {
         auto canal = saida::CanalTexto::arquivo(b.pasta.filePath(QStringLiteral("listagem.html")));
-        saida::RelatorioHtml r(*canal, saida::Empresa::doPrograma(), QStringLiteral("x"));
+        saida::RelatorioHtml r(*canal, saida::Empresa::ler(TDataModule1::instancia()->banco()), QStringLiteral("x"));
         r.inicio(QStringLiteral("Despesas"));
         r.empresa();
         r.titulo(QStringLiteral("DESPESAS"));
@@ -171,7 +171,7 @@ void BM_GraficoMilPaginas(benchmark::State &state)
 {
     Base &b = base();
     saida::Contexto ctx;
-    ctx.empresa = saida::Empresa::doPrograma();
+    ctx.empresa = saida::Empresa::ler(TDataModule1::instancia()->banco());
     grafico::Relatorio r;
     saida::rel::graficoDespesas(r, ctx);
     // Linhas que cabem na primeira página e nas seguintes, para dar 1 000 páginas.

@@ -197,7 +197,7 @@ void medir(benchmark::State &state, saida::TipoImpressao tipo, Motor motor)
         ctx.linhas = &linhas;
         ctx.campos.insert(QStringLiteral("Eddata1"), QStringLiteral("01/01/2008"));
         ctx.campos.insert(QStringLiteral("Eddata2"), QStringLiteral("31/01/2008"));
-        ctx.empresa = saida::Empresa::doPrograma();
+        ctx.empresa = saida::Empresa::ler(TDataModule1::instancia()->banco());
         if (!motor(ctx)) state.SkipWithError("falhou");
         ns += relogio.nsecsElapsed();
         cpuNosso += cpu(RUSAGE_SELF) - cpuAntes;

@@ -55,12 +55,6 @@ Empresa Empresa::ler(dados::BancoDados &banco)
     return ler(c);
 }
 
-Empresa Empresa::doPrograma()
-{
-    TDataModule1 *dm = TDataModule1::instancia();
-    return dm ? ler(dm->banco()) : Empresa();
-}
-
 void lerDados(Contexto &ctx, TDataModule1 &dm)
 {
     ctx.empresa = Empresa::ler(dm.banco());

@@ -62,7 +62,6 @@ struct Empresa {
     static Empresa ler(dados::Cursor &tabelaEmpresa);
     // Num cursor próprio: o compartilhado da tela de empresa não muda de posição.
     static Empresa ler(dados::BancoDados &banco);
-    static Empresa doPrograma();  // pelo módulo de dados do programa
 };
 
 // Tudo o que um relatório lê: nada de telas, só valores já preparados.

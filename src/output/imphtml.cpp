@@ -121,12 +121,6 @@ QString creditoFabricante(const dados::Configuracoes &config)
     return c.isEmpty() ? config.valor(QStringLiteral("fabricante/site")) : c;
 }
 
-QString creditoFabricante()
-{
-    TDataModule1 *dm = TDataModule1::instancia();
-    return dm ? creditoFabricante(dm->configuracoes()) : QString();
-}
-
 }  // namespace saida
 
 namespace ImpHtml {

@@ -55,7 +55,6 @@ private:
 // Texto depois de "TarveliscoNT - " na linha de crédito: "fabricante/credito"
 // (endereço web e telefones do fabricante) ou, sem ele, "fabricante/site".
 QString creditoFabricante(const dados::Configuracoes &config);
-QString creditoFabricante();  // pelo módulo de dados do programa
 
 }  // namespace saida
 

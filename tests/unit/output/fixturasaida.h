@@ -3,6 +3,7 @@
 #include "caixascapturadas.h"
 #include "data/consulta.h"
 #include "output/contexto.h"
+#include "output/imphtml.h"
 #include "data/datamodule.h"
 #include "common/mensagens.h"
 
@@ -13,6 +14,19 @@
 #include <memory>
 
 inline QString U(const char *s) { return QString::fromUtf8(s); }
+
+// Empresa e crédito do banco do módulo de dados aberto pelo teste (os
+// motores recebem tudo pelo contexto; só o teste vai ao módulo).
+inline saida::Empresa empresaDoPrograma()
+{
+    TDataModule1 *dm = TDataModule1::instancia();
+    return dm ? saida::Empresa::ler(dm->banco()) : saida::Empresa();
+}
+inline QString creditoDoPrograma()
+{
+    TDataModule1 *dm = TDataModule1::instancia();
+    return dm ? saida::creditoFabricante(dm->configuracoes()) : QString();
+}
 
 using Caixas = CaixasCapturadas;
 
@@ -149,7 +163,7 @@ protected:
         c.tipo = tipo;
         c.caminho = pasta.filePath(QStringLiteral("saida"));
         c.linhas = linhas.get();
-        c.empresa = saida::Empresa::doPrograma();
+        c.empresa = empresaDoPrograma();
         c.pastaDados = dm->pastaDados();
         return c;
     }

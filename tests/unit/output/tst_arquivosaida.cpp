@@ -139,7 +139,7 @@ TEST_F(Saida, MotoresAvisamErroEmVezDeSucesso)
         // A ordem de serviço sai nos três motores de texto.
         Contexto ctx;
         ctx.tipo = c.tipo;
-        ctx.empresa = Empresa::doPrograma();
+        ctx.empresa = empresaDoPrograma();
         ctx.campos = {{U("Edcomanda"), U("0000000042")}, {U("Edcliente"), U("SILVA")}, {U("Ed1"), U("True")},
                       {U("OBSERVACAO"), QString(600, QLatin1Char('O'))}};
         const QString ext = c.tipo == TipoImpressao::Html ? U(".html") : U(".txt");

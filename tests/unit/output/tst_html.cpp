@@ -16,7 +16,7 @@ protected:
     {
         const QString arq = pasta.filePath(QStringLiteral("moldura.html"));
         auto canal = CanalTexto::arquivo(arq);
-        RelatorioHtml r(*canal, e, creditoFabricante());
+        RelatorioHtml r(*canal, e, creditoDoPrograma());
         corpo(r);
         canal->concluir();
         return lerArquivo(arq);
@@ -29,7 +29,7 @@ protected:
 TEST_F(Html, MolduraComTabelaETotais)
 {
     dm->configuracoes().definir(U("fabricante/credito"), U("www.tarvelisco.com.br - (11) 3333-4444 / (11) 3333-5555"));
-    Empresa e = Empresa::doPrograma();
+    Empresa e = empresaDoPrograma();
     e.nomeFan = U("TARVELISCO & FILHOS <MOTOBOYS>");
     const QByteArray b = escrever(e, [](RelatorioHtml &r) {
         r.inicio(U("Fechamento do Caixa por Periodo"));
@@ -50,7 +50,7 @@ TEST_F(Html, MolduraComTabelaETotais)
 
 TEST_F(Html, EmpresaSoComEmailSemReguaEFimEmDuasLinhas)
 {
-    Empresa e = Empresa::doPrograma();
+    Empresa e = empresaDoPrograma();
     e.site.clear();
     const QByteArray b = escrever(e, [](RelatorioHtml &r) {
         r.inicio(U("Fechamento do Motoboy"));
@@ -72,7 +72,7 @@ TEST_F(Html, LinhaDoCepConformeSiteEEmail)
         {"", "", " / 3333-5555 <br>"},
     };
     for (const auto &c : casos) {
-        Empresa e = Empresa::doPrograma();
+        Empresa e = empresaDoPrograma();
         e.site = U(c.site);
         e.email = U(c.email);
         const QByteArray b = escrever(e, [](RelatorioHtml &r) { r.empresa(); });
@@ -116,7 +116,7 @@ TEST_F(Html, OrdemSemSiteNemEmailDeixaDeForaATerceiraLinha)
         Contexto ctx;
         ctx.tipo = TipoImpressao::Html;
         ctx.caminho = pasta.filePath(QStringLiteral("os"));
-        ctx.empresa = Empresa::doPrograma();
+        ctx.empresa = empresaDoPrograma();
         ctx.empresa.site = U(c.site);
         ctx.empresa.email = U(c.email);
         ctx.campos = {{U("Edcomanda"), U("0000000001")}, {U("Ed1"), U("True")}, {U("Ed2"), U("False")}};
