@@ -5,6 +5,7 @@
 // razão entre as duas.
 #include "data/consulta.h"
 #include "nucleo/consultascaixa.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ struct Base {
     Base()
     {
         dm = std::make_unique<TDataModule1>(pasta.filePath(QStringLiteral("dados")));
+        acesso::definirFonte(dm.get());
         QSqlDatabase db = dm->banco().conexao();
         db.transaction();
         QSqlQuery q(db);

@@ -2,6 +2,7 @@
 // o número seguinte do "&Novo" (uma busca indexada pelo fim da ordem) e uma
 // tecla na pesquisa de recibos (texto -> recibo mais próximo -> grade
 // pintada). Os dois devem ficar planos: nada aqui lê a tabela inteira.
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "service/pesquisasoperacao.h"
 #include "common/telaoperacao.h"
@@ -136,6 +137,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     QTemporaryDir pasta;
     auto dm = std::make_unique<TDataModule1>(pasta.path());
+    acesso::definirFonte(dm.get());
     g_dm = dm.get();
     // Por tamanho, os dois juntos: a tabela só cresce entre um tamanho e outro.
     for (int n : {10000, 100000, 1000000}) {

@@ -2,6 +2,7 @@
 // inclusão crua com post: os dois tempos por ordem ficam na mesma ordem de
 // grandeza (cada post espera o disco).
 #include "data/cursor.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/mensagens.h"
 #include "common/campomascara.h"
@@ -23,6 +24,7 @@ void GravarPelaTela(benchmark::State &st)
 {
     QTemporaryDir d;
     TDataModule1 dm(d.path());
+    acesso::Entrega entrega(dm);
     TTarvelisco0021_0 tela;
     qint64 n = 0;
     for (auto _ : st) {

@@ -4,6 +4,7 @@
 // com o número de linhas. O motor gráfico desenha 1 000 páginas em PDF.
 #include "output/canal.h"
 #include "data/consulta.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "nucleo/formatacao.h"
 #include "output/impdeskjet.h"
@@ -37,6 +38,7 @@ struct Base {
     Base()
     {
         dm = std::make_unique<TDataModule1>(pasta.filePath(QStringLiteral("dados")));
+        acesso::definirFonte(dm.get());
         msg::definirInterceptador(&silencio);
         QSqlDatabase db = dm->banco().conexao();
         db.transaction();
@@ -84,7 +86,7 @@ saida::Contexto contexto(saida::LinhasConsulta &l, saida::TipoImpressao tipo)
     ctx.tipo = tipo;
     ctx.caminho = base().pasta.filePath(QStringLiteral("listagem"));
     ctx.linhas = &l;
-    ctx.empresa = saida::Empresa::ler(TDataModule1::instancia()->banco());
+    ctx.empresa = saida::Empresa::ler(acesso::banco());
     return ctx;
 }
 
@@ -121,7 +123,7 @@ void BM_HtmlTabelaDespesas(benchmark::State &state)
     const long antes = residenteKb();
     for (auto _ : state) {
         auto canal = saida::CanalTexto::arquivo(b.pasta.filePath(QStringLiteral("listagem.html")));
-        saida::RelatorioHtml r(*canal, saida::Empresa::ler(TDataModule1::instancia()->banco()), QStringLiteral("x"));
+        saida::RelatorioHtml r(*canal, saida::Empresa::ler(acesso::banco()), QStringLiteral("x"));
         r.inicio(QStringLiteral("Despesas"));
         r.empresa();
         r.titulo(QStringLiteral("DESPESAS"));
@@ -171,7 +173,7 @@ void BM_GraficoMilPaginas(benchmark::State &state)
 {
     Base &b = base();
     saida::Contexto ctx;
-    ctx.empresa = saida::Empresa::ler(TDataModule1::instancia()->banco());
+    ctx.empresa = saida::Empresa::ler(acesso::banco());
     grafico::Relatorio r;
     saida::rel::graficoDespesas(r, ctx);
     // Linhas que cabem na primeira página e nas seguintes, para dar 1 000 páginas.

@@ -2,6 +2,7 @@
 // (texto -> registro mais próximo -> janela da grade -> pintura) e o de uma
 // página rolada. A meta é uma tecla em até 50 ms, com memória que não cresce
 // com a tabela (o modelo guarda no máximo uma janela de linhas e 256 marcos).
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/pesquisacadastros.h"
 #include "data/textocampo.h"
@@ -224,6 +225,7 @@ int main(int argc, char **argv)
     QTemporaryDir pasta;
     g_pasta = &pasta;
     auto dm = std::make_unique<TDataModule1>(pasta.path());
+    acesso::definirFonte(dm.get());
     g_dm = dm.get();
     QElapsedTimer t;
     t.start();

@@ -6,6 +6,7 @@
 #include "data/bancodados.h"
 #include "data/consulta.h"
 #include "nucleo/consultas.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "data/esquema.h"
 #include "output/imphtml.h"
@@ -138,6 +139,7 @@ struct Base {
     Base()
     {
         dm = std::make_unique<TDataModule1>(pastaGerada());  // cria os índices que faltam
+        acesso::definirFonte(dm.get());
         msg::definirInterceptador(&silencio);
         // TARVELISCO_BENCH_SAIDA separa o custo do disco (gravação sincronizada) do resto.
         saida = qEnvironmentVariable("TARVELISCO_BENCH_SAIDA", QDir(dm->pastaDados()).filePath(QStringLiteral("Relatorios")));
@@ -197,7 +199,7 @@ void medir(benchmark::State &state, saida::TipoImpressao tipo, Motor motor)
         ctx.linhas = &linhas;
         ctx.campos.insert(QStringLiteral("Eddata1"), QStringLiteral("01/01/2008"));
         ctx.campos.insert(QStringLiteral("Eddata2"), QStringLiteral("31/01/2008"));
-        ctx.empresa = saida::Empresa::ler(TDataModule1::instancia()->banco());
+        ctx.empresa = saida::Empresa::ler(acesso::banco());
         if (!motor(ctx)) state.SkipWithError("falhou");
         ns += relogio.nsecsElapsed();
         cpuNosso += cpu(RUSAGE_SELF) - cpuAntes;

@@ -2,6 +2,7 @@
 
 #include "data/arquivos.h"
 #include "data/copiaseguranca.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "data/errodados.h"
 #include "common/mensagens.h"
@@ -44,6 +45,7 @@ Programa::Programa(OpcoesPrograma opcoes) : m_opcoes(std::move(opcoes)) {}
 Programa::~Programa()
 {
     m_principal.reset();  // as telas são filhas da janela principal
+    if (m_dados) acesso::definirFonte(nullptr);
     m_dados.reset();
 }
 
@@ -81,6 +83,7 @@ bool Programa::iniciar()
         msg::erro(e.mensagem(), msg::tituloPrincipal());
         return false;
     }
+    acesso::definirFonte(m_dados.get());
     if (!aviso.isEmpty()) msg::aviso(aviso, msg::tituloPrincipal());
     dados::apagarCopiasInterrompidas(m_dados->caminho(QStringLiteral("Backup")));
     for (const QString &a : m_dados->configuracoes().avisos()) msg::aviso(a, msg::tituloPrincipal());

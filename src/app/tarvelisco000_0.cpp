@@ -2,7 +2,11 @@
 
 #include "common/campomascara.h"
 #include "common/campos.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/configuracoes.h"
+#include "data/cursor.h"
+#include "data/fontedados.h"
 #include "app/menuprincipal.h"
 #include "common/mensagens.h"
 #include "app/painelrede.h"
@@ -55,7 +59,7 @@ TTarvelisco000_0::TTarvelisco000_0(QWidget *parent)
     // Cada reativação do programa relê os cursores compartilhados, para que
     // mudanças feitas fora da tela corrente apareçam.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState estado) {
-        if (estado == Qt::ApplicationActive && TDataModule1::instancia()) TDataModule1::instancia()->atualizarTodos();
+        if (estado == Qt::ApplicationActive && acesso::entregue()) acesso::banco().atualizarCursores();
     });
 }
 
@@ -161,7 +165,7 @@ void TTarvelisco000_0::criarPainel()
     campos::EnterComoTab(m_usuario);
     campos::EnterComoTab(m_senha);
 
-    const QString usuarioPadrao = TDataModule1::instancia()->configuracoes().valor(QStringLiteral("usuario/nome"));
+    const QString usuarioPadrao = acesso::fonte().configuracoes().valor(QStringLiteral("usuario/nome"));
     auto *lbl3 = new QLabel(QStringLiteral("Usuário Padrão :  ") + usuarioPadrao, m_grupoLocal);
     lbl3->setObjectName(QStringLiteral("Label3"));
     // A senha entregue não aparece na tela: o README a informa.
@@ -179,7 +183,7 @@ void TTarvelisco000_0::criarPainel()
     g->setRowStretch(5, 1);
     auto *painelRede = new PainelRede(m_grupoLocal);
     g->addWidget(painelRede, 0, 2, 6, 1);
-    painelRede->preencher(TDataModule1::instancia()->pastaDados(), TDataModule1::instancia()->configuracoes());
+    painelRede->preencher(acesso::fonte().pastaDados(), acesso::fonte().configuracoes());
 
     auto *grupoData = new QGroupBox(QStringLiteral(" Data : "), central);
     grupoData->setObjectName(QStringLiteral("GroupBox6"));
@@ -269,7 +273,7 @@ void TTarvelisco000_0::ativar()
     if (!m_logado) {
         const QString atual = m_usuario->currentText();
         m_usuario->clear();
-        dados::Cursor u(TDataModule1::instancia()->banco(), QStringLiteral("tbusuario"));
+        dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
         u.abrir();
         for (; !u.fim(); u.proximo()) m_usuario->addItem(u.texto(QStringLiteral("Usuario")));
         m_usuario->setCurrentText(atual);
@@ -326,7 +330,7 @@ QString TTarvelisco000_0::usuarioAtual() const { return m_usuario->currentText()
 
 void TTarvelisco000_0::Btn_OkClick()
 {
-    dados::Cursor u(TDataModule1::instancia()->banco(), QStringLiteral("tbusuario"));
+    dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
     u.abrir();
     const QString nome = m_usuario->currentText();
     u.localizarProximo({nome});

@@ -1,7 +1,9 @@
 #include "app/tarvelisco0015_0.h"
 
 #include "common/barraferramentas.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "nucleo/relogio.h"
 
 #include <QCheckBox>
@@ -116,7 +118,7 @@ TTarvelisco0015_0::TTarvelisco0015_0(QWidget *parent)
 void TTarvelisco0015_0::ativar()
 {
     m_data->setText(relogio::hojeTexto());
-    dados::Cursor u(TDataModule1::instancia()->banco(), QStringLiteral("tbusuario"));
+    dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
     u.abrir();
     m_usuario->setText(u.texto(QStringLiteral("Usuario")));
     // Nunca o valor guardado: só asteriscos de tamanho fixo quando há senha.

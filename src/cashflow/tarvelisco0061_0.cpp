@@ -2,7 +2,8 @@
 
 #include "common/campomascara.h"
 #include "data/cursor.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
 #include "common/mensagens.h"
 #include "cashflow/pesquisascaixa.h"
 #include "nucleo/relogio.h"
@@ -193,7 +194,7 @@ TTarvelisco0061_2::~TTarvelisco0061_2() = default;
 
 void TTarvelisco0061_2::prepararContexto(saida::Contexto &ctx)
 {
-    m_tabela = std::make_unique<dados::Cursor>(TDataModule1::instancia()->banco(), QStringLiteral("tbcadlanc"));
+    m_tabela = std::make_unique<dados::Cursor>(acesso::banco(), QStringLiteral("tbcadlanc"));
     m_tabela->definirOrdem(QStringLiteral("Codigo"));
     m_tabela->abrir();
     m_linhas = std::make_unique<saida::LinhasCursor>(*m_tabela);

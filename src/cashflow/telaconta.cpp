@@ -3,7 +3,8 @@
 #include "common/campomascara.h"
 #include "common/campos.h"
 #include "data/cursor.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
 #include "data/dinheiro.h"
 #include "common/leiaute.h"
 #include "common/mensagens.h"
@@ -61,7 +62,7 @@ using B = BarraFerramentas;
 
 const QString kTabela = QStringLiteral("tblancamento");
 
-dados::BancoDados &banco() { return TDataModule1::instancia()->banco(); }
+dados::BancoDados &banco() { return acesso::banco(); }
 
 // Lançamento pelo número exato; nullptr quando não existe mais.
 std::unique_ptr<dados::Cursor> lancamento(const QString &numero)
@@ -300,7 +301,7 @@ void TelaConta::Btn_GravarClick()
         escrever(c);
         c.gravar();
     }
-    TDataModule1::instancia()->atualizarTodos();
+    acesso::banco().atualizarCursores();
     consulta();
     limparTela();
 }
@@ -327,7 +328,7 @@ void TelaConta::Btn_ExcluirClick()
         msg::aviso(avisoExcluido());
     } else {
         c->excluir();
-        TDataModule1::instancia()->atualizarTodos();
+        acesso::banco().atualizarCursores();
     }
     limparTela();
 }

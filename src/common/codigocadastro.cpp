@@ -2,7 +2,9 @@
 
 #include "nucleo/algarismos.h"
 #include "common/campos.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "common/mensagens.h"
 #include "common/pesquisarotas.h"
 
@@ -10,7 +12,7 @@
 
 namespace operacao {
 
-dados::BancoDados &banco() { return TDataModule1::instancia()->banco(); }
+dados::BancoDados &banco() { return acesso::banco(); }
 
 std::unique_ptr<dados::Cursor> registroExato(const QString &tabela, const QString &valorChave)
 {

@@ -1,7 +1,9 @@
 #include "common/pesquisa.h"
 
 #include "common/campos.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "data/errodados.h"
 #include "common/largurascolunas.h"
 #include "common/pesquisarotas.h"
@@ -23,12 +25,7 @@ namespace pesquisa {
 
 namespace {
 
-dados::BancoDados &bancoDoPrograma()
-{
-    TDataModule1 *dm = TDataModule1::instancia();
-    if (!dm) throw dados::ErroDados(QStringLiteral("O módulo de dados não foi criado."));
-    return dm->banco();
-}
+dados::BancoDados &bancoDoPrograma() { return acesso::banco(); }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "common/senhaacesso.h"
 
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "common/mensagens.h"
 #include "data/senhas.h"
 #include "common/telas.h"
@@ -15,7 +17,7 @@ const QString kSenha = QStringLiteral("SENHA");
 
 Resultado conferir(const QString &digitada)
 {
-    dados::Cursor param(TDataModule1::instancia()->banco(), QStringLiteral("tbsenha"));
+    dados::Cursor param(acesso::banco(), QStringLiteral("tbsenha"));
     param.abrir();
     const QString guardada = param.texto(kSenha);
     if (!dados::senhaDefinida(guardada)) return Resultado::SemSenha;
@@ -31,7 +33,7 @@ Resultado conferir(const QString &digitada)
 
 void gravar(const QString &senha)
 {
-    dados::Cursor param(TDataModule1::instancia()->banco(), QStringLiteral("tbsenha"));
+    dados::Cursor param(acesso::banco(), QStringLiteral("tbsenha"));
     param.abrir();
     // Incluir um segundo registro de parâmetros deixaria a senha num registro
     // sem a marca REF e os demais parâmetros noutro: altera-se o existente.

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-TDataModule1 *TDataModule1::s_instancia = nullptr;
-
 TDataModule1::TDataModule1(const QString &pastaDados, QObject *parent)
     : QObject(parent), m_pasta(QDir::cleanPath(QDir(pastaDados).absolutePath()))
 {
@@ -36,16 +34,12 @@ TDataModule1::TDataModule1(const QString &pastaDados, QObject *parent)
     criarRegistrosEntregues();
     criarTabelasRascunho();
     for (auto &c : m_cursores) c->abrir();
-    s_instancia = this;
 }
 
 TDataModule1::~TDataModule1()
 {
     m_cursores.clear();
-    if (s_instancia == this) s_instancia = nullptr;
 }
-
-QString TDataModule1::caminho(const QString &relativo) const { return QDir(m_pasta).filePath(relativo); }
 
 dados::Cursor &TDataModule1::tabela(const QString &nome)
 {

@@ -3,24 +3,23 @@
 #include "data/bancodados.h"
 #include "data/configuracoes.h"
 #include "data/cursor.h"
+#include "data/fontedados.h"
 
 #include <QObject>
 #include <memory>
 
 // Módulo de dados: a pasta de dados, as configurações, o banco e um cursor
-// compartilhado aberto por tabela. Existe um por programa.
-class TDataModule1 : public QObject {
+// compartilhado aberto por tabela. Existe um por programa; quem monta o
+// programa o entrega às telas como fonte de dados.
+class TDataModule1 : public QObject, public dados::FonteDados {
     Q_OBJECT
 public:
     explicit TDataModule1(const QString &pastaDados, QObject *parent = nullptr);
     ~TDataModule1() override;
 
-    static TDataModule1 *instancia() { return s_instancia; }
-
-    const QString &pastaDados() const { return m_pasta; }
-    QString caminho(const QString &relativo) const;  // "Relatorios/cadcli" -> pasta + resto
-    dados::Configuracoes &configuracoes() { return *m_config; }
-    dados::BancoDados &banco() { return *m_banco; }
+    const QString &pastaDados() const override { return m_pasta; }
+    dados::Configuracoes &configuracoes() override { return *m_config; }
+    dados::BancoDados &banco() override { return *m_banco; }
 
     // Cursor compartilhado da tabela (nome sem diferenciar maiúsculas).
     dados::Cursor &tabela(const QString &nome);
@@ -46,7 +45,6 @@ private:
     void criarTabelasRascunho();
     void conferirBancoVazio() const;
 
-    static TDataModule1 *s_instancia;
     QString m_pasta;
     std::unique_ptr<dados::Configuracoes> m_config;
     std::unique_ptr<dados::BancoDados> m_banco;

@@ -3,7 +3,9 @@
 #include "common/campodata.h"
 #include "common/campomascara.h"
 #include "common/campos.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/cursor.h"
+#include "data/fontedados.h"
 #include "data/dinheiro.h"
 #include "invoices/documentofatura.h"
 #include "data/errodados.h"
@@ -466,8 +468,8 @@ void TTarvelisco0051_0::Btn_ImprimirClick()
                   Edfone4->text()};
     // As páginas são as parcelas geradas, não o número digitado em Quantidade.
     for (const faturas::Parcela &p : m_parcelas) d.vencimentos << p.vencimento;
-    if (TDataModule1 *dm = TDataModule1::instancia()) d.pastaDados = dm->pastaDados();
     try {
+        d.pastaDados = acesso::fonte().pastaDados();
         faturas::imprimir(d, faturas::DadosEmpresa::ler(operacao::banco()));
     } catch (const dados::ErroDados &e) {
         // A tela fica como estava para tentar de novo.

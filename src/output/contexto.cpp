@@ -3,7 +3,8 @@
 #include "output/canal.h"
 #include "data/consulta.h"
 #include "data/cursor.h"
-#include "data/datamodule.h"
+#include "data/configuracoes.h"
+#include "data/fontedados.h"
 #include "output/imphtml.h"
 #include "data/errodados.h"
 #include "common/mensagens.h"
@@ -55,7 +56,7 @@ Empresa Empresa::ler(dados::BancoDados &banco)
     return ler(c);
 }
 
-void lerDados(Contexto &ctx, TDataModule1 &dm)
+void lerDados(Contexto &ctx, dados::FonteDados &dm)
 {
     ctx.empresa = Empresa::ler(dm.banco());
     ctx.pastaDados = dm.pastaDados();

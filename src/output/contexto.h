@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
-class TDataModule1;
+namespace dados {
+class FonteDados;
+}  // namespace dados
 
 namespace dados {
 class BancoDados;
@@ -82,7 +84,7 @@ struct Contexto {
 
 // Empresa, pasta, impressora e crédito tirados do módulo de dados: os
 // motores leem só o contexto.
-void lerDados(Contexto &ctx, TDataModule1 &dm);
+void lerDados(Contexto &ctx, dados::FonteDados &dm);
 
 // Final comum dos motores: fecha os dados e, exceto nas listagens de
 // cadastro (que deixam o diálogo aberto), fecha o diálogo.

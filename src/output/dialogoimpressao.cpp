@@ -4,7 +4,8 @@
 #include "common/campos.h"
 #include "data/consulta.h"
 #include "data/cursor.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/fontedados.h"
 #include "nucleo/formatacao.h"
 #include "output/impdeskjet.h"
 #include "output/imphtml.h"
@@ -58,8 +59,7 @@ const QStringList kTipos4{QStringLiteral("Jato de Tinta ou LaserJet"), QStringLi
 
 QString caminhoDados(const QString &relativo)
 {
-    TDataModule1 *dm = TDataModule1::instancia();
-    return QDir::toNativeSeparators(dm ? dm->caminho(relativo) : relativo);
+    return QDir::toNativeSeparators(acesso::entregue() ? acesso::fonte().caminho(relativo) : relativo);
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void TDialogoImpressao::DespacharImpressao()
     Contexto ctx;
     ctx.tipo = tipo;
     ctx.caminho = QDir::fromNativeSeparators(Edcam->text());
-    if (TDataModule1 *dm = TDataModule1::instancia()) lerDados(ctx, *dm);
+    lerDados(ctx, acesso::fonte());
     ctx.fecharDados = [this] { fecharDados(); };
     ctx.fecharDialogo = [this] {
         close();
@@ -447,12 +447,11 @@ void TDialogoCadastro::fecharDados()
 
 bool TDialogoCadastro::montarConsulta(int modo)
 {
-    TDataModule1 *dm = TDataModule1::instancia();
-    if (!dm) return false;
-    TBTabela = std::make_unique<dados::Cursor>(dm->banco(), m_tabela);
+    dados::BancoDados &banco = acesso::banco();
+    TBTabela = std::make_unique<dados::Cursor>(banco, m_tabela);
     TBTabela->definirOrdem(modo == 2 ? QStringLiteral("Data") : m_chave);
     TBTabela->abrir();
-    Query1 = std::make_unique<dados::Consulta>(dm->banco(), m_tabela);
+    Query1 = std::make_unique<dados::Consulta>(banco, m_tabela);
     if (modo == 2) {
         Query1->onde(QStringLiteral("Data"), QStringLiteral(">="), Eddata1->text());
         Query1->onde(QStringLiteral("Data"), QStringLiteral("<="), Eddata2->text());

@@ -1,6 +1,6 @@
 #include "output/imphtml.h"
 
-#include "data/datamodule.h"
+#include "data/configuracoes.h"
 #include "nucleo/formatacao.h"
 #include "output/relatorios.h"
 

@@ -1,6 +1,8 @@
 #include "registers/tarvelisco0014_03.h"
 
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "registers/importacao.h"
 #include "common/mensagens.h"
 #include "common/telas.h"
@@ -30,8 +32,8 @@ void TTarvelisco0014_03::senhaCorreta()
         return;
     }
     auto *janela = telas::buscar<TTarvelisco0014_031>(kProgresso);
-    auto *dm = TDataModule1::instancia();
-    if (!janela || !dm) return;
+    if (!janela) return;
+    dados::BancoDados &banco = acesso::banco();
 
     importacao::Progresso progresso;
     int passo = 1, fim = 0;
@@ -54,11 +56,11 @@ void TTarvelisco0014_03::senhaCorreta()
     QString erro;
     bool ok = true;
     for (const importacao::TabelaAntiga &t : importacao::tabelasAntigas()) {
-        ok = importacao::importarTabela(dm->banco(), pasta, t, progresso, &erro) >= 0;
+        ok = importacao::importarTabela(banco, pasta, t, progresso, &erro) >= 0;
         janela->Ed_Bar->setValue(0);
         if (!ok) break;
     }
-    dm->atualizarTodos();
+    banco.atualizarCursores();
     janela->hide();
     janela->setWindowTitle(QStringLiteral("Importação de Dados"));
     if (ok)

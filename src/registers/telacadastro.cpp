@@ -2,7 +2,9 @@
 
 #include "common/campomascara.h"
 #include "common/campos.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "data/dinheiro.h"
 #include "common/mensagens.h"
 #include "nucleo/numeracao.h"
@@ -47,7 +49,7 @@ QString textoParaTeste(QWidget *w)
 TelaCadastro::TelaCadastro(const QString &classe, const QString &titulo, const Config &config, QWidget *parent)
     : TelaBarra(classe, titulo, parent), m_config(config)
 {
-    m_cursor = std::make_unique<dados::Cursor>(TDataModule1::instancia()->banco(), m_config.tabela);
+    m_cursor = std::make_unique<dados::Cursor>(acesso::banco(), m_config.tabela);
 
     raiz()->setContentsMargins(8, 6, 8, 8);
     raiz()->setSpacing(6);
@@ -557,7 +559,7 @@ bool TelaCadastro::gravarRegistro(bool existe)
     m_cursor->gravar();
     m_cursor->fechar();
     // Quem lê pelos cursores compartilhados vê a mudança já.
-    TDataModule1::instancia()->atualizarTodos();
+    acesso::banco().atualizarCursores();
     return true;
 }
 
@@ -586,7 +588,7 @@ void TelaCadastro::Btn_ExcluirClick()
     // que outro já tivesse excluído.
     if (m_cursor->localizarChave({cod})) m_cursor->excluir();
     m_cursor->fechar();
-    TDataModule1::instancia()->atualizarTodos();
+    acesso::banco().atualizarCursores();
     LimparCampos();
 }
 

@@ -5,7 +5,8 @@
 #include "common/codigocadastro.h"
 #include "data/consulta.h"
 #include "data/cursor.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
 #include "data/errodados.h"
 #include "common/mensagens.h"
 #include "common/pesquisa.h"
@@ -203,7 +204,7 @@ int TelaRelatorio::ordemEscolhida() const
 {
     return Ed_Ord && Ed_Ord->currentIndex() >= 0 ? Ed_Ord->currentData().toInt() : -1;
 }
-dados::BancoDados &TelaRelatorio::banco() const { return TDataModule1::instancia()->banco(); }
+dados::BancoDados &TelaRelatorio::banco() const { return acesso::banco(); }
 
 void TelaRelatorio::desmarcar(const QList<QRadioButton *> &botoes)
 {

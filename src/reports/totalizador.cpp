@@ -4,7 +4,8 @@
 #include "data/bancodados.h"
 #include "data/consulta.h"
 #include "nucleo/consultas.h"
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/fontedados.h"
 #include "data/errodados.h"
 #include "nucleo/formatacao.h"
 #include "data/inclusao.h"
@@ -79,7 +80,7 @@ void TTarvelisco0048_0::LimparTela()
 QString TTarvelisco0048_0::conferir()
 {
     // Toda execução começa com o rascunho vazio, mesmo a que para aqui.
-    relatorios::TabelasRascunho(TDataModule1::instancia()->pastaDados()).esvaziar();
+    relatorios::TabelasRascunho(acesso::fonte().pastaDados()).esvaziar();
     if (!periodoValido() || (!Rbcli->isChecked() && !Rbmot->isChecked()) || m_formas->checkedId() < 0)
         return QStringLiteral("Intervalos inexistentes, tipo de relatório e qual a forma de pagamento.");
     return QString();
@@ -88,7 +89,7 @@ QString TTarvelisco0048_0::conferir()
 bool TTarvelisco0048_0::preparar()
 {
     const bool porCliente = Rbcli->isChecked();
-    auto rascunho = std::make_shared<relatorios::TabelasRascunho>(TDataModule1::instancia()->pastaDados());
+    auto rascunho = std::make_shared<relatorios::TabelasRascunho>(acesso::fonte().pastaDados());
 
     dados::Consulta ordens(banco(), QStringLiteral("tbordem"));
     const int f = m_formas->checkedId();

@@ -1,20 +1,22 @@
 #include "service/parametrosordem.h"
 
-#include "data/datamodule.h"
+#include "common/acessodados.h"
+#include "data/bancodados.h"
+#include "data/cursor.h"
 #include "common/mensagens.h"
 
 namespace parametros {
 
 QString ler(const QString &campo)
 {
-    dados::Cursor p(TDataModule1::instancia()->banco(), QStringLiteral("tbsenha"));
+    dados::Cursor p(acesso::banco(), QStringLiteral("tbsenha"));
     p.abrir();
     return p.temRegistro() ? p.texto(campo) : QString();
 }
 
 bool gravar(const QHash<QString, QString> &campos)
 {
-    dados::Cursor p(TDataModule1::instancia()->banco(), QStringLiteral("tbsenha"));
+    dados::Cursor p(acesso::banco(), QStringLiteral("tbsenha"));
     p.abrir();
     if (p.temRegistro()) {
         if (!p.editar()) {

@@ -4,7 +4,6 @@
 #include "common/campomascara.h"
 #include "common/campos.h"
 #include "data/cursor.h"
-#include "data/datamodule.h"
 #include "data/dinheiro.h"
 #include "data/errodados.h"
 #include "common/mensagens.h"

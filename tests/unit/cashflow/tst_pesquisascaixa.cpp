@@ -2,6 +2,7 @@
 // só as contas do seu tipo, embora as duas leiam a mesma tabela.
 #include "caixascapturadas.h"
 #include "data/cursor.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "cashflow/pesquisascaixa.h"
 #include "data/transacao.h"
@@ -23,6 +24,7 @@ TEST(PesquisasCaixa, CadaUmaListaSoOSeuTipo)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     TDataModule1 dm(pasta.path());
+    acesso::Entrega entrega(dm);
     CaixasCapturadas caixas;
     {
         // Tipos intercalados, para que nenhuma ordem os separe por acaso.

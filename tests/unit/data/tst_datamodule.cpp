@@ -23,7 +23,6 @@ TEST(DataModule, PrimeiroInicioCriaRegistrosEntregues)
     const QString pasta = d.filePath(T("dados"));
     {
         TDataModule1 dm(pasta);
-        EXPECT_EQ(TDataModule1::instancia(), &dm);
         EXPECT_TRUE(QDir(pasta).exists(T("Relatorios")));
         EXPECT_TRUE(QFile::exists(dm.caminho(T("tbrelatorio8_1.db"))));
         EXPECT_TRUE(QFile::exists(dm.caminho(T("tbrelatorio8_2.db"))));

@@ -6,6 +6,7 @@
 #include "output/imphtml.h"
 #include "service/tarvelisco0022_4.h"
 #include "data/cursor.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "output/grafico.h"
 #include "common/mensagens.h"
@@ -38,8 +39,16 @@ public:
 
 class Operacao : public ::testing::Test {
 protected:
-    void SetUp() override { dm = std::make_unique<TDataModule1>(pasta.path()); }
-    void TearDown() override { dm.reset(); }
+    void SetUp() override
+    {
+        dm = std::make_unique<TDataModule1>(pasta.path());
+        acesso::definirFonte(dm.get());
+    }
+    void TearDown() override
+    {
+        acesso::definirFonte(nullptr);
+        dm.reset();
+    }
 
     void incluir(const QString &tabela, const QList<QPair<QString, QString>> &campos)
     {

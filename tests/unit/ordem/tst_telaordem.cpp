@@ -2,6 +2,7 @@
 // exclusão só do número exato e o limite de linhas da observação.
 #include "caixascapturadas.h"
 #include "data/cursor.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/mensagens.h"
 #include "common/senhaacesso.h"
@@ -30,11 +31,13 @@ protected:
     void SetUp() override
     {
         dm = std::make_unique<TDataModule1>(pasta.path());
+        acesso::definirFonte(dm.get());
         tela = std::make_unique<TTarvelisco0021_0>();
     }
     void TearDown() override
     {
         tela.reset();
+        acesso::definirFonte(nullptr);
         dm.reset();
     }
     QString campo(const QString &comanda, const QString &nome)

@@ -4,6 +4,7 @@
 #include "data/consulta.h"
 #include "output/contexto.h"
 #include "output/imphtml.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/mensagens.h"
 
@@ -19,13 +20,11 @@ inline QString U(const char *s) { return QString::fromUtf8(s); }
 // motores recebem tudo pelo contexto; só o teste vai ao módulo).
 inline saida::Empresa empresaDoPrograma()
 {
-    TDataModule1 *dm = TDataModule1::instancia();
-    return dm ? saida::Empresa::ler(dm->banco()) : saida::Empresa();
+    return acesso::entregue() ? saida::Empresa::ler(acesso::banco()) : saida::Empresa();
 }
 inline QString creditoDoPrograma()
 {
-    TDataModule1 *dm = TDataModule1::instancia();
-    return dm ? saida::creditoFabricante(dm->configuracoes()) : QString();
+    return acesso::entregue() ? saida::creditoFabricante(acesso::fonte().configuracoes()) : QString();
 }
 
 using Caixas = CaixasCapturadas;
@@ -62,6 +61,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         dm = std::make_unique<TDataModule1>(pasta.filePath(QStringLiteral("dados")));
+        acesso::definirFonte(dm.get());
         incluir(QStringLiteral("tbempresa"),
                 {{"RAZAOSOCIAL", "TARVELISCO ENTREGAS RÁPIDAS LTDA"}, {"NOMEFAN", "TARVELISCO MOTOBOYS"},
                  {"ENDERECO1", "RUA DAS PALMEIRAS, 1500"}, {"BAIRRO1", "SANTA CECÍLIA"}, {"CIDADE1", "SÃO PAULO"},
@@ -71,6 +71,7 @@ protected:
 
     void TearDown() override
     {
+        acesso::definirFonte(nullptr);
         dm.reset();
     }
 

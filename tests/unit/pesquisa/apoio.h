@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "caixascapturadas.h"
 #include "common/mensagens.h"
@@ -17,8 +18,9 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         dm = std::make_unique<TDataModule1>(pasta.path());
+        acesso::definirFonte(dm.get());
     }
-    void TearDown() override {}
+    void TearDown() override { acesso::definirFonte(nullptr); }
 
     // Inclui registros (campos em forma de texto) numa transação só.
     void incluir(const QString &tabela, const QList<QList<QPair<QString, QString>>> &registros)

@@ -2,6 +2,7 @@
 
 #include "caixascapturadas.h"
 #include "common/campos.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/mensagens.h"
 #include "nucleo/relogio.h"
@@ -24,10 +25,15 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         dm = std::make_unique<TDataModule1>(pasta.path());
+        acesso::definirFonte(dm.get());
         caixas.aoResponder = [this](const msg::Mensagem &m) { mensagens.append(m.texto); };
         relogio::fixarHoje(QDate(2008, 3, 10));
     }
-    void TearDown() override { relogio::fixarHoje(QDate()); }
+    void TearDown() override
+    {
+        relogio::fixarHoje(QDate());
+        acesso::definirFonte(nullptr);
+    }
 
     void incluir(const QString &tabela, const QList<QPair<QString, QString>> &campos)
     {

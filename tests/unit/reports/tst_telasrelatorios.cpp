@@ -5,6 +5,7 @@
 #include "data/consulta.h"
 #include "output/contexto.h"
 #include "data/cursor.h"
+#include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "nucleo/relogio.h"
 #include "cashflow/telasrelatoriocaixa.h"
@@ -34,6 +35,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         dm = std::make_unique<TDataModule1>(pasta.filePath(QStringLiteral("dados")));
+        acesso::definirFonte(dm.get());
         // Números, datas, códigos e nomes em ordens diferentes entre si.
         incluir(QStringLiteral("tbordem"),
                 {{{"COMANDA", "0000000001"}, {"DATA", "03/01/2008"}, {"CODCLI", "000002"}, {"CLIENTE", "ALFA"},
@@ -76,6 +78,8 @@ protected:
     }
 
     QTemporaryDir pasta;
+    void TearDown() override { acesso::definirFonte(nullptr); }
+
     std::unique_ptr<TDataModule1> dm;
     CaixasCapturadas caixas;
 };
