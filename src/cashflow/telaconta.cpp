@@ -134,8 +134,7 @@ void TelaConta::montar()
         return b;
     };
     auto data = [this](const char *nome) {
-        auto *d = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
-        d->setObjectName(QLatin1String(nome));
+        auto *d = CampoMascara::data(QLatin1String(nome), this);
         leiaute::largura(d, 10);
         return d;
     };

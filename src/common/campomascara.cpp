@@ -40,6 +40,13 @@ CampoMascara::CampoMascara(const QString &mascara, QWidget *parent) : CampoMasca
     setMascara(mascara);
 }
 
+CampoMascara *CampoMascara::data(const QString &nome, QWidget *parent)
+{
+    auto *e = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), parent);
+    e->setObjectName(nome);
+    return e;
+}
+
 QVector<CampoMascara::Forma> CampoMascara::interpretar(const QString &mascara, QChar *branco)
 {
     QVector<Forma> formas(1);

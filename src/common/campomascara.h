@@ -29,6 +29,10 @@ public:
     explicit CampoMascara(QWidget *parent = nullptr);
     explicit CampoMascara(const QString &mascara, QWidget *parent = nullptr);
 
+    // Campo de data "!99/99/9999;1;_" com o nome do controle; a conferência
+    // na saída fica com quem o cria (ValidarData ou a regra da tela).
+    static CampoMascara *data(const QString &nome, QWidget *parent);
+
     QString mascara() const { return m_mascara; }
     // Trocar a máscara reaplica o texto atual na nova; "" tira a máscara e
     // deixa o texto como está.

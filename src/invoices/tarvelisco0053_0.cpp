@@ -95,8 +95,7 @@ void TTarvelisco0053_0::montar()
     Btn_ConsCli->setToolTip(QStringLiteral("Consultar dados"));
     Btn_ConsCli->setFocusPolicy(Qt::NoFocus);
     Btn_ConsCli->setAutoDefault(false);
-    Eddata = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
-    Eddata->setObjectName(QStringLiteral("Eddata"));
+    Eddata = CampoMascara::data(QStringLiteral("Eddata"), this);
     Btn_ConfPag = new QPushButton(u("C&onfirmar Pagamento"), this);
     Btn_ConfPag->setObjectName(QStringLiteral("Btn_ConfPag"));
     Btn_ConfPag->setToolTip(QStringLiteral("Confirmar pagamento"));

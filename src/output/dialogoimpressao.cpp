@@ -319,8 +319,7 @@ TDialogoCadastro::TDialogoCadastro(const Membro &m, const QString &tabela, const
     // Datas com a máscara das telas ("  /  /    " vazia) e a conferência de
     // data na saída do campo.
     auto data = [this](const char *nome) {
-        auto *e = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
-        e->setObjectName(QLatin1String(nome));
+        auto *e = CampoMascara::data(QLatin1String(nome), this);
         enterComoTab(e);
         campos::ValidarData(e);
         return e;

@@ -101,8 +101,7 @@ TelaRelatorio::TelaRelatorio(const Definicao &def, QWidget *parent)
     }
 
     auto data = [this](const char *nome) {
-        auto *e = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
-        e->setObjectName(QLatin1String(nome));
+        auto *e = CampoMascara::data(QLatin1String(nome), this);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
         campos::ValidarData(e);
         return e;

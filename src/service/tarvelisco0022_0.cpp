@@ -81,8 +81,7 @@ void TTarvelisco0022_0::montar()
     Edextenso = edit("Edextenso", 0);
     Edref = edit("Edref", 80);
     Edlocal = edit("Edlocal", 60);
-    Eddata = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
-    Eddata->setObjectName(QStringLiteral("Eddata"));
+    Eddata = CampoMascara::data(QStringLiteral("Eddata"), this);
 
     leiaute::largura(Edrecibo, 10);
     leiaute::largura(Edcodcli, 6);

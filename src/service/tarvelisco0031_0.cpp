@@ -117,8 +117,7 @@ void TTarvelisco0031_0::montar()
     Edvalor = edit("Edvalor", 6);
     Edvalor->setAlignment(Qt::AlignRight);
     campos::FiltrarTeclaValor(Edvalor);
-    Eddata = new CampoMascara(QStringLiteral("!99/99/9999;1;_"), this);
-    Eddata->setObjectName(QStringLiteral("Eddata"));
+    Eddata = CampoMascara::data(QStringLiteral("Eddata"), this);
     Btn_IncDesp = botao("Btn_IncDesp", QStringLiteral("I&ncluir"), QStringLiteral("Inclusão de despesas"));
     Btn_AltDesp = botao("Btn_AltDesp", QStringLiteral("&Alterar"), QStringLiteral("Alteração de despesas"));
     Btn_ExcDesp = botao("Btn_ExcDesp", QStringLiteral("&Excluir"), QStringLiteral("Exclusão de despesas"));
