@@ -7,6 +7,7 @@
 #include "data/errodados.h"
 #include "common/mensagens.h"
 #include "data/pastadados.h"
+#include "data/servidor.h"
 #include "common/pesquisacadastros.h"
 #include "service/pesquisaordem.h"
 #include "nucleo/relogio.h"
@@ -78,7 +79,9 @@ bool Programa::iniciar()
     }
 
     try {
-        m_dados = std::make_unique<TDataModule1>(pasta);
+        std::optional<dados::Servidor> servidor = dados::servidorDoAlias();
+        if (!m_opcoes.servidor.isEmpty()) servidor = dados::Servidor{m_opcoes.servidor};
+        m_dados = std::make_unique<TDataModule1>(pasta, servidor);
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem(), msg::tituloPrincipal());
         return false;

@@ -12,6 +12,7 @@ struct OpcoesPrograma {
     QString pastaDados;          // vazio: a do alias TarveliscoXP
     bool instanciaUnica = true;  // os roteiros rodam vários programas ao mesmo tempo
     bool abertura = true;        // janela de abertura
+    QString servidor;            // string de conexão do PostgreSQL; vazio: a do alias, se for de servidor
 };
 
 // Monta o programa inteiro: uma só instância, abertura, módulo de dados,

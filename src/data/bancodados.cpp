@@ -20,18 +20,25 @@ namespace dados {
 
 namespace {
 
-QString tipoSql(TipoCampo t)
-{
-    switch (t) {
-    case TipoCampo::Numero: return QStringLiteral("REAL NOT NULL DEFAULT 0");
-    case TipoCampo::Auto: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    default: return QStringLiteral("TEXT NOT NULL DEFAULT ''");
-    }
-}
-
 QString nomeIndice(const DefTabela &t, const QStringList &campos)
 {
-    return citar(t.nome + QLatin1String("__") + campos.join(QLatin1Char('_')));
+    QString nome = t.nome + QLatin1String("__") + campos.join(QLatin1Char('_'));
+    // O PostgreSQL corta nomes em 63 bytes: dois índices longos não podem
+    // virar o mesmo nome.
+    if (nome.toUtf8().size() > 60)
+        nome = nome.left(40) + QLatin1Char('_') +
+               QString::number(qHash(nome, 0x7a7e) & 0xffffffffu, 16);
+    return citar(nome);
+}
+
+// Chave das travas de registro no servidor: a tabela nos bits altos, a linha
+// nos baixos (pg_try_advisory_lock de um bigint).
+qint64 chaveTrava(const QVector<DefTabela> &tabelas, const QString &tabela, qint64 id)
+{
+    qint64 t = 0;
+    for (int i = 0; i < tabelas.size(); ++i)
+        if (tabelas[i].nome.compare(tabela, Qt::CaseInsensitive) == 0) t = i + 1;
+    return (t << 40) | (id & ((qint64(1) << 40) - 1));
 }
 
 // Afinidade do SQLite pelo tipo declarado (regras da documentação do SQLite).
@@ -47,18 +54,14 @@ char afinidade(const QString &tipoDeclarado)
     return 'N';
 }
 
-// Colunas da tabela no arquivo: nome em minúsculas -> tipo declarado.
-QHash<QString, QString> colunasDoArquivo(const QSqlDatabase &db, const QString &tabela)
-{
-    QHash<QString, QString> r;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(citar(tabela)))) return r;
-    while (q.next()) r.insert(q.value(1).toString().toLower(), q.value(2).toString());
-    return r;
-}
 
-ErroDados erroEstrutura(const QString &arquivo, const QString &falta)
+ErroDados erroEstrutura(bool servidor, const QString &arquivo, const QString &falta)
 {
+    if (servidor)
+        return ErroDados(QStringLiteral("O banco de dados %1 não tem a estrutura que o sistema espera (%2); nada foi "
+                                        "alterado. Indique um banco vazio ou restaure a cópia do banco feita com "
+                                        "pg_dump.")
+                             .arg(arquivo, falta));
     return ErroDados(QStringLiteral("O banco de dados %1 não tem a estrutura que o sistema espera (%2); o arquivo "
                                     "não foi alterado. Troque o arquivo pela cópia de segurança mais recente, que "
                                     "fica na pasta %3.")
@@ -75,6 +78,195 @@ bool arquivoNovo(const QString &arquivo)
 }
 
 }  // namespace
+
+// Travas de registro entre estações: a tabela do processo (dois cursores da
+// mesma estação) e uma trava consultiva de sessão no servidor, que outra
+// estação vê e que morre com a conexão se o processo cair.
+class TravasServidor : public TravaRegistros {
+public:
+    explicit TravasServidor(BancoDados &banco, const QVector<DefTabela> &tabelas) : m_banco(banco), m_tabelas(tabelas) {}
+    bool travar(const QString &arquivo, const QString &tabela, qint64 id, const void *dono) override
+    {
+        TravaRegistros &local = travasDoProcesso();
+        if (!local.travar(arquivo, tabela, id, dono)) return false;
+        if (consultar(QStringLiteral("SELECT pg_try_advisory_lock(?)"), tabela, id)) return true;
+        local.liberar(arquivo, tabela, id, dono);
+        return false;
+    }
+    void liberar(const QString &arquivo, const QString &tabela, qint64 id, const void *dono) override
+    {
+        travasDoProcesso().liberar(arquivo, tabela, id, dono);
+        try {
+            consultar(QStringLiteral("SELECT pg_advisory_unlock(?)"), tabela, id);
+        } catch (const ErroDados &) {
+            // Conexão perdida: a trava morreu com ela.
+        }
+    }
+
+private:
+    bool consultar(const QString &sql, const QString &tabela, qint64 id)
+    {
+        QSqlQuery &q = m_banco.preparada(sql);
+        q.bindValue(0, chaveTrava(m_tabelas, tabela, id));
+        m_banco.executar(q);
+        const bool r = q.next() && q.value(0).toBool();
+        q.finish();
+        return r;
+    }
+    BancoDados &m_banco;
+    const QVector<DefTabela> &m_tabelas;
+};
+
+BancoDados::BancoDados(const Servidor &servidor, const QVector<DefTabela> &tabelas)
+    : m_arquivo(servidor.descricao()), m_tabelas(tabelas), m_servidor(true), m_travas(nullptr)
+{
+    const QString problema = servidor.problema();
+    if (!problema.isEmpty()) throw ErroDados(problema);
+    static QAtomicInt contador;
+    m_conexao = QStringLiteral("tarvelisco-servidor-%1").arg(contador.fetchAndAddRelaxed(1));
+    m_conexaoServidor = servidor.conexaoComTempoLimite();
+    abrirServidor();
+    try {
+        prepararEsquemaServidor();
+    } catch (...) {
+        fecharConexao();
+        throw;
+    }
+    m_travasServidor = std::make_unique<TravasServidor>(*this, m_tabelas);
+    m_travas = m_travasServidor.get();
+}
+
+void BancoDados::abrirServidor()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw ErroDados(QStringLiteral("O driver PostgreSQL do Qt (pacote libqt6sql6-psql) não está instalado; sem ele o "
+                                       "sistema não conecta ao servidor %1.")
+                            .arg(m_arquivo));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_conexao);
+    // A string inteira vai ao libpq como opções da conexão: o driver só
+    // troca ';' por espaço, e a senha, quando há, vem do .pgpass.
+    db.setConnectOptions(m_conexaoServidor);
+    if (!db.open()) {
+        const QString texto = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
+        throw erroConexaoServidor(m_arquivo, texto);
+    }
+    executar(QStringLiteral("SET client_min_messages TO WARNING"));
+}
+
+// Um banco vazio ganha as tabelas numa transação; duas estações que chegam
+// juntas no primeiro início se revezam pela trava da transação.
+void BancoDados::prepararEsquemaServidor()
+{
+    Transacao t(*this);
+    executar(QStringLiteral("SELECT pg_advisory_xact_lock(730573100)"));
+    const bool temVersao = valorUnico(QStringLiteral("SELECT to_regclass('tarvelisco_esquema') IS NOT NULL")).toBool();
+    if (!temVersao) {
+        const qint64 outras = valorUnico(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                                        "WHERE table_schema = current_schema()"))
+                                  .toLongLong();
+        if (outras > 0)
+            throw erroEstrutura(m_servidor, m_arquivo, QStringLiteral("o banco já tem tabelas que não são do sistema; use um banco "
+                                                          "vazio"));
+        criarTabelasEColunas();
+        executar(QStringLiteral("CREATE TABLE tarvelisco_esquema (versao INTEGER NOT NULL)"));
+        executar(QStringLiteral("INSERT INTO tarvelisco_esquema (versao) VALUES (%1)").arg(kVersaoEsquema));
+    } else {
+        const int versao = valorUnico(QStringLiteral("SELECT MAX(versao) FROM tarvelisco_esquema")).toInt();
+        if (versao > kVersaoEsquema)
+            throw ErroDados(QStringLiteral("O banco de dados %1 foi gravado por uma versão mais nova do sistema "
+                                           "(estrutura %2; esta versão conhece até a %3). Use a versão mais nova do "
+                                           "programa; o banco não foi alterado.")
+                                .arg(m_arquivo)
+                                .arg(versao)
+                                .arg(kVersaoEsquema));
+        if (versao < kVersaoEsquema) {
+            migrar(versao);
+            executar(QStringLiteral("UPDATE tarvelisco_esquema SET versao = %1").arg(kVersaoEsquema));
+        }
+        conferirColunas();
+    }
+    criarObjetosServidor();
+    criarIndices();
+    t.confirmar();
+}
+
+// O contador de gravações (lido pela marca de alterações de toda estação) e
+// a leitura de texto como número com a mesma regra do SQLite: o prefixo
+// numérico, ou zero.
+void BancoDados::criarObjetosServidor()
+{
+    executar(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS tarvelisco_alteracoes"));
+    executar(QStringLiteral("CREATE OR REPLACE FUNCTION tarvelisco_marcar() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$f$ BEGIN PERFORM nextval('tarvelisco_alteracoes'); RETURN NULL; END $f$"));
+    executar(QStringLiteral("CREATE OR REPLACE FUNCTION tarvelisco_numero(t text) RETURNS double precision "
+                            "LANGUAGE sql IMMUTABLE AS $f$ SELECT COALESCE(substring(replace(t, ',', '.') from "
+                            "'^\\s*([-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?)')::double precision, 0) $f$"));
+    for (const DefTabela &t : std::as_const(m_tabelas))
+        executar(QStringLiteral("CREATE OR REPLACE TRIGGER tarvelisco_alteracoes AFTER INSERT OR UPDATE OR DELETE OR "
+                                "TRUNCATE ON %1 FOR EACH STATEMENT EXECUTE FUNCTION tarvelisco_marcar()")
+                     .arg(citar(t.nome)));
+}
+
+QString BancoDados::tipoSql(TipoCampo t) const
+{
+    if (m_servidor) {
+        switch (t) {
+        case TipoCampo::Numero: return QStringLiteral("DOUBLE PRECISION NOT NULL DEFAULT 0");
+        case TipoCampo::Auto: return QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY");
+        // Ordem por bytes, como o SQLite: as telas navegam na mesma ordem.
+        default: return QStringLiteral("TEXT COLLATE \"C\" NOT NULL DEFAULT ''");
+        }
+    }
+    switch (t) {
+    case TipoCampo::Numero: return QStringLiteral("REAL NOT NULL DEFAULT 0");
+    case TipoCampo::Auto: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    default: return QStringLiteral("TEXT NOT NULL DEFAULT ''");
+    }
+}
+
+// Colunas da tabela no banco: nome em minúsculas -> tipo declarado.
+QHash<QString, QString> BancoDados::colunas(const QString &tabela)
+{
+    QHash<QString, QString> r;
+    QSqlQuery q(conexao());
+    if (m_servidor) {
+        q.prepare(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                                 "WHERE table_schema = current_schema() AND table_name = ?"));
+        q.addBindValue(tabela);
+        if (!q.exec()) lancar(q.lastError());
+        while (q.next()) r.insert(q.value(0).toString().toLower(), q.value(1).toString());
+        r.remove(QStringLiteral("rowid"));
+        return r;
+    }
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(citar(tabela)))) return r;
+    while (q.next()) r.insert(q.value(1).toString().toLower(), q.value(2).toString());
+    return r;
+}
+
+QString BancoDados::numerica(const QString &colunaCitada) const
+{
+    if (m_servidor) return QStringLiteral("tarvelisco_numero(%1)").arg(colunaCitada);
+    return QStringLiteral("CAST(REPLACE(%1, ',', '.') AS REAL)").arg(colunaCitada);
+}
+
+QString BancoDados::operadorPrefixo() const
+{
+    // O LIKE do SQLite já ignora maiúsculas (só ASCII).
+    return m_servidor ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
+}
+
+void BancoDados::ajustarContadores()
+{
+    if (!m_servidor) return;  // o AUTOINCREMENT do SQLite segue o maior valor sozinho
+    for (const DefTabela &t : std::as_const(m_tabelas)) {
+        QStringList contadores{QStringLiteral("rowid")};
+        if (t.campoAuto() >= 0) contadores.append(t.campos[t.campoAuto()].nome);
+        for (const QString &c : contadores)
+            executar(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
+                                    "COALESCE((SELECT MAX(%3) FROM %4), 0) + 1, false)")
+                         .arg(t.nome, c == QLatin1String("rowid") ? c : citar(c), citar(c), citar(t.nome)));
+    }
+}
 
 BancoDados::BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas, Diario diario)
     : m_arquivo(QFileInfo(arquivo).absoluteFilePath()), m_tabelas(tabelas), m_travas(&travasDoProcesso())
@@ -242,14 +434,16 @@ void BancoDados::migrar(int deVersao)
 void BancoDados::criarTabelasEColunas()
 {
     for (const DefTabela &t : std::as_const(m_tabelas)) {
-        QStringList colunas;
-        for (const DefCampo &c : t.campos) colunas.append(citar(c.nome) + QLatin1Char(' ') + tipoSql(c.tipo));
-        executar(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(citar(t.nome), colunas.join(QLatin1String(", "))));
-        const QHash<QString, QString> existentes = colunasDoArquivo(conexao(), t.nome);
+        QStringList cols;
+        // No servidor toda tabela tem o seu identificador de linha, como o rowid.
+        if (m_servidor) cols.append(QStringLiteral("rowid BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"));
+        for (const DefCampo &c : t.campos) cols.append(citar(c.nome) + QLatin1Char(' ') + tipoSql(c.tipo));
+        executar(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(citar(t.nome), cols.join(QLatin1String(", "))));
+        const QHash<QString, QString> existentes = colunas(t.nome);
         for (const DefCampo &c : t.campos) {
             if (existentes.contains(c.nome.toLower())) continue;
             if (c.tipo == TipoCampo::Auto)
-                throw erroEstrutura(m_arquivo, QStringLiteral("a tabela %1 não tem o contador %2").arg(t.nome, c.nome));
+                throw erroEstrutura(m_servidor, m_arquivo, QStringLiteral("a tabela %1 não tem o contador %2").arg(t.nome, c.nome));
             executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(citar(t.nome), citar(c.nome), tipoSql(c.tipo)));
         }
     }
@@ -282,15 +476,15 @@ void BancoDados::criarIndices()
 void BancoDados::conferirColunas()
 {
     for (const DefTabela &t : std::as_const(m_tabelas)) {
-        const QHash<QString, QString> existentes = colunasDoArquivo(conexao(), t.nome);
+        const QHash<QString, QString> existentes = colunas(t.nome);
         if (existentes.isEmpty())
-            throw erroEstrutura(m_arquivo, QStringLiteral("falta a tabela %1").arg(t.nome));
+            throw erroEstrutura(m_servidor, m_arquivo, QStringLiteral("falta a tabela %1").arg(t.nome));
         for (const DefCampo &c : t.campos) {
             const auto it = existentes.constFind(c.nome.toLower());
             if (it == existentes.constEnd())
-                throw erroEstrutura(m_arquivo, QStringLiteral("falta a coluna %1.%2").arg(t.nome, c.nome));
+                throw erroEstrutura(m_servidor, m_arquivo, QStringLiteral("falta a coluna %1.%2").arg(t.nome, c.nome));
             if (afinidade(it.value()) != afinidade(tipoSql(c.tipo)))
-                throw erroEstrutura(m_arquivo, QStringLiteral("a coluna %1.%2 tem o tipo \"%3\"")
+                throw erroEstrutura(m_servidor, m_arquivo, QStringLiteral("a coluna %1.%2 tem o tipo \"%3\"")
                                                    .arg(t.nome, c.nome, it.value()));
         }
     }
@@ -305,6 +499,17 @@ QVariant BancoDados::valorUnico(const QString &sql)
 
 void BancoDados::lancar(const QSqlError &e)
 {
+    if (m_servidor) {
+        const QString texto = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        const QString estado = e.nativeErrorCode();
+        // Sem SQLSTATE o erro veio do próprio libpq: a conexão caiu.
+        bool perdida = estado.isEmpty() && !e.databaseText().isEmpty();
+        perdida = perdida || texto.contains(QLatin1String("server closed the connection")) ||
+                  texto.contains(QLatin1String("no connection to the server")) ||
+                  texto.contains(QLatin1String("terminating connection"));
+        if (perdida) m_perdida = true;
+        throw erroServidor(m_arquivo, estado, texto, perdida);
+    }
     bool ok = false;
     const int codigo = e.nativeErrorCode().toInt(&ok);
     throw erroBanco(m_arquivo, ok ? codigo : SQLITE_ERROR, e.databaseText().isEmpty() ? e.text() : e.databaseText());
@@ -334,8 +539,26 @@ const DefTabela &BancoDados::tabela(const QString &nome) const
     throw ErroDados(QStringLiteral("Tabela '%1' não encontrada.").arg(nome));
 }
 
+// Depois de perdida, a conexão é refeita na ação seguinte (com o tempo
+// limite de conexão): o servidor que voltou volta a atender sem reiniciar o
+// programa. As travas de registro morreram com a conexão antiga.
+void BancoDados::reconectarSePerdida()
+{
+    if (!m_perdida) return;
+    m_preparadas.clear();
+    QSqlDatabase db = conexao();
+    db.close();
+    if (!db.open()) {
+        const QString texto = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
+        throw erroServidor(m_arquivo, QString(), texto, true);
+    }
+    m_perdida = false;
+    executar(QStringLiteral("SET client_min_messages TO WARNING"));
+}
+
 QSqlQuery &BancoDados::preparada(const QString &sql)
 {
+    reconectarSePerdida();
     auto it = m_preparadas.find(sql);
     if (it == m_preparadas.end()) {
         QSqlQuery q(conexao());
@@ -357,6 +580,7 @@ void BancoDados::executar(QSqlQuery &q)
 
 void BancoDados::executar(const QString &sql)
 {
+    reconectarSePerdida();
     QSqlQuery q(conexao());
     if (!q.exec(sql)) lancar(q.lastError());
 }
@@ -364,6 +588,15 @@ void BancoDados::executar(const QString &sql)
 MarcaAlteracoes BancoDados::marcaAlteracoes()
 {
     MarcaAlteracoes m;
+    if (m_servidor) {
+        QSqlQuery &q = preparada(QStringLiteral("SELECT last_value + CASE WHEN is_called THEN 1 ELSE 0 END "
+                                                "FROM tarvelisco_alteracoes"));
+        executar(q);
+        m.alteracoes = q.next() ? q.value(0).toLongLong() : 0;
+        q.finish();
+        m.versao = 0;
+        return m;
+    }
     QSqlQuery &q1 = preparada(QStringLiteral("SELECT total_changes()"));
     executar(q1);
     m.alteracoes = q1.next() ? q1.value(0).toLongLong() : 0;

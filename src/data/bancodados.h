@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/esquema.h"
+#include "data/servidor.h"
 #include "data/travaregistros.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ class LeituraDireta;
 
 // Marca das gravações no arquivo: muda quando esta conexão grava
 // (total_changes) e quando outra conexão ou programa grava (data_version).
+// No servidor, o contador de gravações que todas as estações avançam.
 struct MarcaAlteracoes {
     qint64 alteracoes = -1;
     qint64 versao = -1;
@@ -29,9 +31,11 @@ struct MarcaAlteracoes {
     bool operator!=(const MarcaAlteracoes &o) const { return !(*this == o); }
 };
 
-// Uma conexão SQLite com um arquivo de tabelas. Cria o esquema declarado,
+// Uma conexão com um arquivo SQLite de tabelas ou com um banco num servidor
+// PostgreSQL (várias estações nos mesmos dados). Cria o esquema declarado,
 // guarda as consultas preparadas e avisa os cursores abertos quando uma
-// tabela muda, para que releiam o registro corrente.
+// tabela muda, para que releiam o registro corrente. Quem usa cursores e
+// consultas não sabe qual dos dois roda.
 class BancoDados {
 public:
     // Abre (e cria, se preciso) o arquivo com as tabelas dadas. Diário WAL e
@@ -41,13 +45,20 @@ public:
     // ou sem as colunas declaradas é recusado (ErroDados) sem ser alterado.
     enum class Diario { Wal, ArquivoUnico };
     BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas, Diario diario = Diario::Wal);
+    // Conecta ao servidor (tempo limite de conexão) e, num banco vazio, cria
+    // as tabelas numa transação; a versão fica numa tabela própria e segue as
+    // mesmas regras do arquivo (mais nova ou sem as colunas: recusada).
+    BancoDados(const Servidor &servidor, const QVector<DefTabela> &tabelas);
     ~BancoDados();
     BancoDados(const BancoDados &) = delete;
     BancoDados &operator=(const BancoDados &) = delete;
 
+    // O arquivo, ou a descrição do servidor (sem senha) para as mensagens.
     const QString &arquivo() const { return m_arquivo; }
+    bool servidor() const { return m_servidor; }
     QSqlDatabase conexao() const;
-    // A conexão SQLite aberta pelo driver do Qt (cópia de segurança online).
+    // A conexão SQLite aberta pelo driver do Qt (cópia de segurança online);
+    // nullptr no servidor.
     sqlite3 *sqlite() const { return m_sqlite; }
     const DefTabela &tabela(const QString &nome) const;  // lança ErroDados se não existe
     bool temTabela(const QString &nome) const;
@@ -57,6 +68,13 @@ public:
     // Executa e lança ErroDados com o texto do banco se falhar.
     void executar(QSqlQuery &q);
     void executar(const QString &sql);
+
+    // Diferenças de SQL entre os dois motores, para quem monta consultas.
+    QString numerica(const QString &colunaCitada) const;  // texto "12,50" como número
+    QString operadorPrefixo() const;                      // LIKE sem diferenciar maiúsculas
+    // Zera o contador automático para continuar depois do maior valor já
+    // gravado (depois de uma cópia com os números de origem).
+    void ajustarContadores();
 
     // Custa microssegundos: quem guarda leituras compara antes de reaproveitá-las.
     MarcaAlteracoes marcaAlteracoes();
@@ -78,6 +96,11 @@ public:
 
 private:
     void abrirConexao(const QString &arquivo);
+    void abrirServidor();
+    void prepararEsquemaServidor();
+    void criarObjetosServidor();
+    QString tipoSql(TipoCampo t) const;
+    QHash<QString, QString> colunas(const QString &tabela);
     void fecharConexao();
     void criarArquivoNovo();
     void atualizarEsquema();
@@ -88,9 +111,14 @@ private:
     QStringList indicesAntigos();
     QVariant valorUnico(const QString &sql);
     [[noreturn]] void lancar(const QSqlError &e);
+    void reconectarSePerdida();
 
     QString m_arquivo;
     QString m_conexao;
+    bool m_servidor = false;
+    QString m_conexaoServidor;  // string do libpq, nunca mostrada
+    std::unique_ptr<TravaRegistros> m_travasServidor;
+    bool m_perdida = false;
     QVector<DefTabela> m_tabelas;
     QHash<QString, QSqlQuery> m_preparadas;
     QSet<Cursor *> m_cursores;

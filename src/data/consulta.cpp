@@ -44,7 +44,7 @@ Consulta &Consulta::ordenarPor(const QString &campos)
         }
         const DefCampo *c = m_def->campo(nome);
         if (!c) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(nome, m_def->nome));
-        const QString col = c->tipo == TipoCampo::Decimal ? expressaoNumerica(citar(c->nome)) : citar(c->nome);
+        const QString col = c->tipo == TipoCampo::Decimal ? m_banco->numerica(citar(c->nome)) : citar(c->nome);
         m_ordem.append(col + (desc ? QStringLiteral(" DESC") : QString()));
     }
     return *this;
@@ -81,14 +81,14 @@ QString Consulta::condicaoSql(const Condicao &c, QVector<QVariant> &params) cons
         v.replace(QLatin1Char('%'), QLatin1String("\\%"));
         v.replace(QLatin1Char('_'), QLatin1String("\\_"));
         params.append(v + QLatin1Char('%'));
-        return col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        return col + QLatin1Char(' ') + m_banco->operadorPrefixo() + QStringLiteral(" ? ESCAPE '\\'");
     }
     QString erro;
     if (campo.tipo == TipoCampo::Decimal) {
         QVariant v = textoParaBanco(TipoCampo::Numero, c.valor, &erro);
         if (!erro.isEmpty()) throw ErroDados(erro);
         params.append(v);
-        return expressaoNumerica(col) + QLatin1Char(' ') + c.operador + QStringLiteral(" ?");
+        return m_banco->numerica(col) + QLatin1Char(' ') + c.operador + QStringLiteral(" ?");
     }
     const QVariant v = textoParaBanco(campo.tipo, c.valor, &erro);
     if (!erro.isEmpty()) throw ErroDados(erro);
@@ -132,13 +132,14 @@ QString Consulta::montarSelect(QVector<QVariant> &params) const
 QStringList Consulta::plano()
 {
     QVector<QVariant> params;
-    const QString sql = QStringLiteral("EXPLAIN QUERY PLAN ") + montarSelect(params);
+    const QString sql = (m_banco->servidor() ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                        montarSelect(params);
     QSqlQuery q(m_banco->conexao());
     if (!q.prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
     m_banco->executar(q);
     QStringList passos;
-    while (q.next()) passos.append(q.value(3).toString());
+    while (q.next()) passos.append(q.value(m_banco->servidor() ? 0 : 3).toString());
     return passos;
 }
 
@@ -147,7 +148,15 @@ void Consulta::abrir()
     fechar();
     QVector<QVariant> params;
     const QString sql = montarSelect(params);
-    m_instrucao = m_banco->leitura().abrirAvulsa(sql, params);
+    if (!m_banco->sqlite()) {
+        m_servidor = std::make_unique<QSqlQuery>(m_banco->conexao());
+        m_servidor->setForwardOnly(true);
+        if (!m_servidor->prepare(sql)) throw ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(sql));
+        for (int i = 0; i < params.size(); ++i) m_servidor->bindValue(i, params[i]);
+        m_banco->executar(*m_servidor);
+    } else {
+        m_instrucao = m_banco->leitura().abrirAvulsa(sql, params);
+    }
     m_aberta = true;
     m_temLinha = false;
 }
@@ -156,6 +165,7 @@ void Consulta::fechar()
 {
     LeituraDireta::fecharAvulsa(m_instrucao);
     m_instrucao = nullptr;
+    m_servidor.reset();
     m_aberta = false;
     m_temLinha = false;
 }
@@ -164,6 +174,11 @@ bool Consulta::proximo()
 {
     if (!m_aberta) throw ErroDados(QStringLiteral("A consulta de %1 não está aberta.").arg(m_def->nome));
     // No fim a instrução é finalizada já: a leitura não segura o banco.
+    if (m_servidor) {
+        m_temLinha = m_servidor->next();
+        if (!m_temLinha) m_servidor.reset();
+        return m_temLinha;
+    }
     m_temLinha = m_instrucao && m_banco->leitura().avancar(m_instrucao);
     if (!m_temLinha) {
         LeituraDireta::fecharAvulsa(m_instrucao);
@@ -190,7 +205,8 @@ QString Consulta::texto(const QString &campo) const
     const int col = m_coluna.isEmpty() ? i : m_coluna[i];
     if (col < 0) throw ErroDados(QStringLiteral("Campo '%1' não lido pela consulta de %2.").arg(campo, m_def->nome));
     if (!m_temLinha) return QString(QLatin1String(""));
-    return bancoParaTexto(m_def->campos[i].tipo, LeituraDireta::valor(m_instrucao, col));
+    return bancoParaTexto(m_def->campos[i].tipo,
+                          m_servidor ? m_servidor->value(col) : LeituraDireta::valor(m_instrucao, col));
 }
 
 double Consulta::numero(const QString &campo) const
@@ -225,8 +241,8 @@ double Consulta::somar(const QString &campo)
     const DefCampo *c = m_def->campo(campo);
     if (!c) throw ErroDados(QStringLiteral("Campo '%1' não encontrado na tabela %2.").arg(campo, m_def->nome));
     const QString col = citar(c->nome);
-    const QString expr = c->tipo == TipoCampo::Numero ? col : expressaoNumerica(col);
-    return executarAgregado(QStringLiteral("TOTAL(%1)").arg(expr)).value(0).toDouble();
+    const QString expr = c->tipo == TipoCampo::Numero ? col : m_banco->numerica(col);
+    return executarAgregado(QStringLiteral("COALESCE(SUM(%1), 0)").arg(expr)).value(0).toDouble();
 }
 
 }  // namespace dados

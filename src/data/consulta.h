@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 struct sqlite3_stmt;
 
@@ -75,6 +76,7 @@ private:
     // Lida direto pela conexão SQLite (como o cursor): o driver do Qt
     // converteria todas as colunas de cada linha, lidas ou não.
     sqlite3_stmt *m_instrucao = nullptr;
+    std::unique_ptr<QSqlQuery> m_servidor;  // no servidor, pelo driver do Qt
     bool m_aberta = false;
     bool m_temLinha = false;
 };

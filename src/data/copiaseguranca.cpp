@@ -43,6 +43,8 @@ int copiarPaginas(sqlite3 *origem, sqlite3 *destino)
 
 QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora)
 {
+    // As tabelas no servidor são copiadas pelo pg_dump de quem cuida dele.
+    if (!banco.sqlite()) return {};
     QString motivo;
     if (!prepararPastaPrivada(pasta, &motivo)) throw falha(pasta, motivo);
     const QDir dir(pasta);

@@ -141,7 +141,19 @@ Cursor::Lote Cursor::buscar(const QString &where, const QVector<QVariant> &param
     const int n = m_def->campos.size();
     r.ids.reserve(limite);
     r.valores.reserve(qsizetype(limite) * n);
-    m_banco->leitura().ler(sql, restrito ? params + m_valoresRestricao : params, [&](sqlite3_stmt *s) {
+    const QVector<QVariant> todos = restrito ? params + m_valoresRestricao : params;
+    if (!m_banco->sqlite()) {
+        QSqlQuery &q = m_banco->preparada(sql);
+        for (int i = 0; i < todos.size(); ++i) q.bindValue(i, todos[i]);
+        m_banco->executar(q);
+        while (q.next()) {
+            r.ids.append(q.value(0).toLongLong());
+            for (int i = 0; i < n; ++i) r.valores.append(q.value(i + 1));
+        }
+        q.finish();
+        return r;
+    }
+    m_banco->leitura().ler(sql, todos, [&](sqlite3_stmt *s) {
         r.ids.append(LeituraDireta::inteiro(s, 0));
         for (int i = 0; i < n; ++i) r.valores.append(LeituraDireta::valor(s, i + 1));
     });
@@ -180,7 +192,7 @@ bool Cursor::primeiro()
 {
     exigirAberto();
     m_tamLote = 16;
-    if (!posicionar(buscar(QStringLiteral("1"), {}, false, m_tamLote))) {
+    if (!posicionar(buscar(QStringLiteral("1=1"), {}, false, m_tamLote))) {
         semRegistro();
         return false;
     }
@@ -192,7 +204,7 @@ bool Cursor::primeiro()
 bool Cursor::ultimo()
 {
     exigirAberto();
-    if (!posicionar(buscar(QStringLiteral("1"), {}, true, 1))) {
+    if (!posicionar(buscar(QStringLiteral("1=1"), {}, true, 1))) {
         semRegistro();
         return false;
     }
@@ -419,12 +431,14 @@ void Cursor::gravar()
             cols.append(citar(m_def->campos[i].nome));
             params.append(m_buffer[i]);
         }
-        QSqlQuery &q = m_banco->preparada(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        // O servidor devolve o identificador da linha na própria inclusão.
+        const QString retorno = m_banco->servidor() ? QStringLiteral(" RETURNING rowid") : QString();
+        QSqlQuery &q = m_banco->preparada(QStringLiteral("INSERT INTO %1 (%2) VALUES %3%4")
                                                .arg(citar(m_def->nome), cols.join(QLatin1String(", ")),
-                                                    marcas(cols.size())));
+                                                    marcas(cols.size()), retorno));
         for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
         m_banco->executar(q);
-        id = q.lastInsertId().toLongLong();
+        id = m_banco->servidor() ? (q.next() ? q.value(0).toLongLong() : -1) : q.lastInsertId().toLongLong();
         q.finish();
     } else if (m_alterados.count(true) > 0) {
         QStringList sets;

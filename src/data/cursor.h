@@ -57,9 +57,9 @@ public:
     // Só as linhas com o campo igual ao texto (pesquisa de um só tipo de
     // lançamento): vale para toda busca e contagem deste cursor.
     void restringir(const QString &campo, const QString &texto);
-    // Condição da restrição para o WHERE ("1" sem ela) e os valores dela,
+    // Condição da restrição para o WHERE ("1=1" sem ela) e os valores dela,
     // para quem monta consultas próprias sobre as linhas deste cursor.
-    QString restricao() const { return m_restricao.isEmpty() ? QStringLiteral("1") : m_restricao; }
+    QString restricao() const { return m_restricao.isEmpty() ? QStringLiteral("1=1") : m_restricao; }
     const QVector<QVariant> &valoresRestricao() const { return m_valoresRestricao; }
 
     Marcador marcador() const;

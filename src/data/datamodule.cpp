@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-TDataModule1::TDataModule1(const QString &pastaDados, QObject *parent)
+TDataModule1::TDataModule1(const QString &pastaDados, const std::optional<dados::Servidor> &servidor, QObject *parent)
     : QObject(parent), m_pasta(QDir::cleanPath(QDir(pastaDados).absolutePath()))
 {
     QString motivo;
@@ -17,9 +17,10 @@ TDataModule1::TDataModule1(const QString &pastaDados, QObject *parent)
         throw dados::ErroDados(QStringLiteral("Não foi possível criar a pasta de dados %1 (%2).")
                                    .arg(QDir::toNativeSeparators(m_pasta), motivo));
     // Tudo o que pode recusar o início vem antes de qualquer gravação.
-    conferirBancoVazio();
+    if (!servidor) conferirBancoVazio();
     m_config = std::make_unique<dados::Configuracoes>(m_pasta);
-    m_banco = std::make_unique<dados::BancoDados>(caminho(dados::arquivoBanco()), dados::tabelas());
+    m_banco = servidor ? std::make_unique<dados::BancoDados>(*servidor, dados::tabelas())
+                       : std::make_unique<dados::BancoDados>(caminho(dados::arquivoBanco()), dados::tabelas());
     m_config->gravarPadroes();
     QDir(m_pasta).mkpath(QStringLiteral("Relatorios"));
 

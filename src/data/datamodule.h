@@ -4,9 +4,11 @@
 #include "data/configuracoes.h"
 #include "data/cursor.h"
 #include "data/fontedados.h"
+#include "data/servidor.h"
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 // Módulo de dados: a pasta de dados, as configurações, o banco e um cursor
 // compartilhado aberto por tabela. Existe um por programa; quem monta o
@@ -14,7 +16,10 @@
 class TDataModule1 : public QObject, public dados::FonteDados {
     Q_OBJECT
 public:
-    explicit TDataModule1(const QString &pastaDados, QObject *parent = nullptr);
+    // Com servidor, as tabelas ficam nele; a pasta guarda o resto (configurações,
+    // relatórios, tabelas de rascunho).
+    explicit TDataModule1(const QString &pastaDados, const std::optional<dados::Servidor> &servidor = std::nullopt,
+                          QObject *parent = nullptr);
     ~TDataModule1() override;
 
     const QString &pastaDados() const override { return m_pasta; }

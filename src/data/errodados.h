@@ -10,12 +10,19 @@ namespace dados {
 // encerra só o tratamento de evento em curso.
 class ErroDados : public std::runtime_error {
 public:
-    explicit ErroDados(const QString &mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+    // O que quem chama pode tratar: a chave já gravada por outra estação
+    // (numeração "maior + 1") e a conexão perdida com o servidor.
+    enum class Tipo { Geral, ChaveDuplicada, Conexao };
+
+    explicit ErroDados(const QString &mensagem, Tipo tipo = Tipo::Geral)
+        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_tipo(tipo) {}
     const QString &mensagem() const { return m_mensagem; }
+    Tipo tipo() const { return m_tipo; }
+    bool chaveDuplicada() const { return m_tipo == Tipo::ChaveDuplicada; }
 
 private:
     QString m_mensagem;
+    Tipo m_tipo;
 };
 
 }  // namespace dados

@@ -14,7 +14,8 @@ QString pastaCopias(const QString &arquivoBanco)
 ErroDados erroBanco(const QString &arquivo, int codigo, const QString &textoBanco)
 {
     if (codigo == SQLITE_CONSTRAINT_UNIQUE || codigo == SQLITE_CONSTRAINT_PRIMARYKEY)
-        return ErroDados(QStringLiteral("Violação de chave: já existe um registro com esta chave."));
+        return ErroDados(QStringLiteral("Violação de chave: já existe um registro com esta chave."),
+                         ErroDados::Tipo::ChaveDuplicada);
     QString modelo;  // %1: o arquivo; %2: o texto do banco
     switch (codigo & 0xff) {
     case SQLITE_CORRUPT:
@@ -49,6 +50,44 @@ ErroDados erroBanco(const QString &arquivo, int codigo, const QString &textoBanc
         return ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(textoBanco));
     }
     return ErroDados(modelo.arg(QDir::toNativeSeparators(arquivo), textoBanco));
+}
+
+ErroDados erroConexaoServidor(const QString &servidor, const QString &textoBanco)
+{
+    return ErroDados(QStringLiteral("Não foi possível conectar ao servidor de banco de dados %1 (%2). Verifique se o "
+                                    "servidor está ligado e acessível pela rede, se o banco existe e se a senha do "
+                                    "usuário está no arquivo .pgpass, e inicie o sistema outra vez.")
+                         .arg(servidor, textoBanco.trimmed()),
+                     ErroDados::Tipo::Conexao);
+}
+
+ErroDados erroServidor(const QString &servidor, const QString &sqlstate, const QString &textoBanco,
+                       bool conexaoPerdida)
+{
+    const QString texto = textoBanco.trimmed();
+    // Classe 08: conexão; 57P01-57P03: servidor desligado ou reiniciando.
+    if (conexaoPerdida || sqlstate.startsWith(QLatin1String("08")) || sqlstate.startsWith(QLatin1String("57P")))
+        return ErroDados(QStringLiteral("A conexão com o servidor de banco de dados %1 foi perdida (%2). A operação "
+                                        "não foi concluída e nada dela ficou pela metade. Quando o servidor voltar, "
+                                        "confira o registro na tela e repita a operação.")
+                             .arg(servidor, texto),
+                         ErroDados::Tipo::Conexao);
+    if (sqlstate == QLatin1String("23505"))
+        return ErroDados(QStringLiteral("Violação de chave: já existe um registro com esta chave."),
+                         ErroDados::Tipo::ChaveDuplicada);
+    if (sqlstate == QLatin1String("53100"))
+        return ErroDados(QStringLiteral("O servidor de banco de dados %1 está sem espaço em disco (%2); nada foi "
+                                        "gravado. Avise quem cuida do servidor.")
+                             .arg(servidor, texto));
+    if (sqlstate == QLatin1String("40P01") || sqlstate == QLatin1String("40001") || sqlstate == QLatin1String("55P03"))
+        return ErroDados(QStringLiteral("Outra estação gravava os mesmos registros no servidor %1 (%2); nada foi "
+                                        "gravado. Tente de novo.")
+                             .arg(servidor, texto));
+    if (sqlstate.startsWith(QLatin1String("28")) || sqlstate == QLatin1String("42501"))
+        return ErroDados(QStringLiteral("O servidor de banco de dados %1 recusou o acesso (%2). Confira o usuário, "
+                                        "a senha no arquivo .pgpass e as permissões no banco.")
+                             .arg(servidor, texto));
+    return ErroDados(QStringLiteral("Erro no banco de dados: %1").arg(texto));
 }
 
 }  // namespace dados

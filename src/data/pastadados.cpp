@@ -1,6 +1,7 @@
 #include "data/pastadados.h"
 
 #include "data/registroalias.h"
+#include "data/servidor.h"
 
 #include <QDir>
 
@@ -12,6 +13,9 @@ QString resolverPastaDados(QString *aviso)
     if (!registro.carregar()) return pastaPadrao();
     const auto alias = registro.buscar(aliasPrincipal());
     if (!alias) return pastaPadrao();
+    // Com servidor só as tabelas ficam nele: cada estação guarda na pasta
+    // padrão as configurações, os relatórios e as tabelas de rascunho.
+    if (tipoAliasServidor(alias->tipo)) return pastaPadrao();
     const QString pasta = parametroAlias(alias->parametros, QStringLiteral("PATH"));
     if (!tipoAliasLocal(alias->tipo) || pasta.isEmpty()) {
         if (aviso)

@@ -35,11 +35,6 @@ QString citar(const QString &identificador)
     return QLatin1Char('"') + r + QLatin1Char('"');
 }
 
-QString expressaoNumerica(const QString &colunaCitada)
-{
-    return QStringLiteral("CAST(REPLACE(%1, ',', '.') AS REAL)").arg(colunaCitada);
-}
-
 QString dataParaIso(const QString &texto)
 {
     if (mascaraDataVazia(texto)) return QStringLiteral("");

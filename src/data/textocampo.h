@@ -17,9 +17,6 @@ QString bancoParaTexto(TipoCampo tipo, const QVariant &valor);
 QString dataParaIso(const QString &texto);
 QString isoParaData(const QString &iso);
 
-// Expressão SQL que lê como número um campo decimal guardado em texto.
-QString expressaoNumerica(const QString &colunaCitada);
-
 // Identificador entre aspas duplas ("50%1", "100%").
 QString citar(const QString &identificador);
 

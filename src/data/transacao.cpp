@@ -10,7 +10,8 @@ Transacao::Transacao(BancoDados &banco) : m_banco(&banco)
 {
     // IMMEDIATE toma a trava de escrita já no início: uma carga não pode
     // descobrir no meio do caminho que outro gravador chegou antes.
-    m_banco->executar(QStringLiteral("BEGIN IMMEDIATE"));
+    // No servidor cada gravação trava só as linhas que toca.
+    m_banco->executar(m_banco->servidor() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     m_ativa = true;
 }
 

@@ -1,5 +1,6 @@
-// tarvelisco-roteiro [--dados PASTA] ROTEIRO...
-// Roda roteiros de aceitação sobre o programa real, numa pasta de dados nova.
+// tarvelisco-roteiro [--dados PASTA] [--banco "CONEXAO"] ROTEIRO...
+// Roda roteiros de aceitação sobre o programa real, numa pasta de dados nova;
+// com --banco as tabelas ficam naquele banco PostgreSQL.
 #include "app/aplicacao.h"
 #include "data/configuracoes.h"
 #include "executor.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-int rodarRoteiro(const QString &arquivo, const QString &pastaDada)
+int rodarRoteiro(const QString &arquivo, const QString &pastaDada, const QString &servidor)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -44,7 +45,7 @@ int rodarRoteiro(const QString &arquivo, const QString &pastaDada)
     saida::definirPreviaEmPdf(QDir(pasta).filePath(QStringLiteral("Previas")));
 
     fixarRelogioAntes(passos);
-    Programa programa(OpcoesPrograma{pasta, false, false});
+    Programa programa(OpcoesPrograma{pasta, false, false, servidor});
     Executor executor(programa, arquivo, passos);
     if (!programa.iniciar()) {
         std::fprintf(stderr, "%s: o programa não iniciou\n", qPrintable(arquivo));
@@ -65,18 +66,18 @@ int main(int argc, char *argv[])
     // deixaria todos lentos sem testar nada a mais.
     dados::definirIteracoesSenhaParaTestes(1000);
     QStringList args = app.arguments().mid(1);
-    QString pasta;
-    if (args.size() >= 2 && args[0] == QLatin1String("--dados")) {
-        pasta = args[1];
+    QString pasta, servidor;
+    while (args.size() >= 2 && (args[0] == QLatin1String("--dados") || args[0] == QLatin1String("--banco"))) {
+        (args[0] == QLatin1String("--dados") ? pasta : servidor) = args[1];
         args = args.mid(2);
     }
     if (args.isEmpty()) {
-        std::fprintf(stderr, "uso: tarvelisco-roteiro [--dados PASTA] ROTEIRO...\n");
+        std::fprintf(stderr, "uso: tarvelisco-roteiro [--dados PASTA] [--banco \"CONEXAO\"] ROTEIRO...\n");
         return 2;
     }
     int falhas = 0;
     for (const QString &a : args) {
-        const int r = rodarRoteiro(a, pasta);
+        const int r = rodarRoteiro(a, pasta, servidor);
         std::printf("%s: %s\n", qPrintable(a), r == 0 ? "passou" : "falhou");
         if (r != 0) ++falhas;
     }
