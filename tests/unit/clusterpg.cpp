@@ -202,6 +202,20 @@ ClusterPg *ClusterPg::compartilhado()
     Compartilhado &e = compartilhadoEstado();
     if (!e.tentado) {
         e.tentado = true;
+        // Sob a fixture do CTest (TARVELISCO_PG_CLUSTER) todos os casos usam o
+        // cluster já de pé, cada um com bancos próprios: subir um por caso
+        // custaria segundos a cada teste.
+        const QString fixture = qEnvironmentVariable("TARVELISCO_PG_CLUSTER");
+        if (!fixture.isEmpty()) {
+            QFile f(fixture + QStringLiteral("/cluster.txt"));
+            if (!f.open(QIODevice::ReadOnly)) {
+                e.motivo = QStringLiteral("o cluster da fixture não subiu (%1 sem cluster.txt)").arg(fixture);
+                return nullptr;
+            }
+            e.cluster = reatar(QString::fromUtf8(f.readLine()).trimmed(), &e.motivo);
+            if (e.cluster) e.cluster->soltar();  // quem para é a fixture
+            return e.cluster.get();
+        }
         e.cluster = criar(&e.motivo);
         if (e.cluster) {
             // Na destruição da aplicação o laço de eventos ainda existe para o

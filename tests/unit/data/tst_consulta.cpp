@@ -1,4 +1,5 @@
 #include "bancotemporario.h"
+#include "motores.h"
 #include "data/consulta.h"
 #include "data/errodados.h"
 
@@ -6,11 +7,12 @@ namespace {
 
 QString T(const char *s) { return QString::fromUtf8(s); }
 
-class ConsultaOrdens : public BancoTemporario {
+class ConsultaOrdens : public BancoNosMotores {
 protected:
     void SetUp() override
     {
-        BancoTemporario::SetUp();
+        BancoNosMotores::SetUp();
+        if (!banco) return;
         const char *ordens[][4] = {
             {"0000000001", "30/12/2007", "000001", "100,50"}, {"0000000002", "31/12/2007", "000002", "60"},
             {"0000000003", "01/01/2008", "000001", "12,3333333333333"}, {"0000000004", "15/01/2008", "000001", "7,25"},
@@ -30,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(ConsultaOrdens, PeriodoComparaDatasComoDatas)
+TEST_P(ConsultaOrdens, PeriodoComparaDatasComoDatas)
 {
     dados::Consulta q(*banco, T("tbordem"));
     q.onde(T("DATA"), T(">="), T("31/12/2007")).onde(T("DATA"), T("<="), T("15/01/2008")).ordenarPor(T("Data"));
@@ -39,7 +41,7 @@ TEST_F(ConsultaOrdens, PeriodoComparaDatasComoDatas)
     EXPECT_FALSE(q.vazia());
 }
 
-TEST_F(ConsultaOrdens, ValoresComparamESomamComoNumeros)
+TEST_P(ConsultaOrdens, ValoresComparamESomamComoNumeros)
 {
     dados::Consulta q(*banco, T("tbordem"));
     q.onde(T("TOTVAL"), T(">"), T("50")).ordenarPor(T("TOTVAL desc"));
@@ -53,7 +55,7 @@ TEST_F(ConsultaOrdens, ValoresComparamESomamComoNumeros)
     EXPECT_DOUBLE_EQ(s.numero(T("TOTVAL")), 100.5);
 }
 
-TEST_F(ConsultaOrdens, AlternativasEPrefixo)
+TEST_P(ConsultaOrdens, AlternativasEPrefixo)
 {
     dados::Consulta q(*banco, T("tbordem"));
     q.ondeAlgum({{T("COMANDA"), T("="), T("0000000001")}, {T("COMANDA"), T("="), T("0000000005")}})
@@ -64,7 +66,7 @@ TEST_F(ConsultaOrdens, AlternativasEPrefixo)
     EXPECT_EQ(comandas(p).size(), 5);
 }
 
-TEST_F(ConsultaOrdens, ConsultaSemLinhas)
+TEST_P(ConsultaOrdens, ConsultaSemLinhas)
 {
     dados::Consulta q(*banco, T("tbordem"));
     q.onde(T("DATA"), T(">="), T("01/01/2020"));
@@ -75,7 +77,7 @@ TEST_F(ConsultaOrdens, ConsultaSemLinhas)
     EXPECT_FALSE(q.proximo());
 }
 
-TEST_F(ConsultaOrdens, EntradasInvalidasRecusadas)
+TEST_P(ConsultaOrdens, EntradasInvalidasRecusadas)
 {
     dados::Consulta q(*banco, T("tbordem"));
     EXPECT_THROW(q.onde(T("NAOEXISTE"), T("="), T("1")), dados::ErroDados);
@@ -121,5 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       T("-- comentário"), T("a;b;c"), QString(QStringLiteral("ZERO") + QChar(0) + T("NUL")),
                       QString(5000, QLatin1Char('X')), invalidoUtf8(), T("\\' \\\" \\\\")),
     [](const ::testing::TestParamInfo<QString> &i) { return "texto" + std::to_string(i.index); });
+
+NOS_DOIS_MOTORES(ConsultaOrdens);
 
 }  // namespace

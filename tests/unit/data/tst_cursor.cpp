@@ -1,4 +1,5 @@
 #include "bancotemporario.h"
+#include "motores.h"
 #include "data/errodados.h"
 #include "data/textocampo.h"
 #include "data/transacao.h"
@@ -9,11 +10,12 @@ namespace {
 
 QString T(const char *s) { return QString::fromUtf8(s); }
 
-class CursorClientes : public BancoTemporario {
+class CursorClientes : public BancoNosMotores {
 protected:
     void SetUp() override
     {
-        BancoTemporario::SetUp();
+        BancoNosMotores::SetUp();
+        if (!banco) return;
         // Códigos fora da ordem dos nomes e das datas, nomes repetidos.
         const char *linhas[][3] = {
             {"000003", "CARLOS", "05/01/2008"}, {"000001", "BRUNO", "31/12/2007"},
@@ -33,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(CursorClientes, OrdemPadraoPelaChave)
+TEST_P(CursorClientes, OrdemPadraoPelaChave)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -41,7 +43,7 @@ TEST_F(CursorClientes, OrdemPadraoPelaChave)
     EXPECT_EQ(c.contar(), 5);
 }
 
-TEST_F(CursorClientes, OrdensPorListaDeCamposEIndiceNomeado)
+TEST_P(CursorClientes, OrdensPorListaDeCamposEIndiceNomeado)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -55,7 +57,7 @@ TEST_F(CursorClientes, OrdensPorListaDeCamposEIndiceNomeado)
     EXPECT_FALSE(c.definirIndice(T("BAIRRO1")));
 }
 
-TEST_F(CursorClientes, FimEInicio)
+TEST_P(CursorClientes, FimEInicio)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -73,7 +75,9 @@ TEST_F(CursorClientes, FimEInicio)
     EXPECT_TRUE(c.inicio());
 }
 
-TEST_F(BancoTemporario, TabelaVazia)
+class BancoNovo : public BancoNosMotores {};
+
+TEST_P(BancoNovo, TabelaVazia)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -87,7 +91,7 @@ TEST_F(BancoTemporario, TabelaVazia)
     EXPECT_THROW(c.editar(), dados::ErroDados);
 }
 
-TEST_F(CursorClientes, LocalizarProximoEChave)
+TEST_P(CursorClientes, LocalizarProximoEChave)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -118,7 +122,7 @@ TEST_F(CursorClientes, LocalizarProximoEChave)
     EXPECT_EQ(c.texto(T("CODCLI")), T("000003"));
 }
 
-TEST_F(CursorClientes, OrdemDeVariosCamposNasOrdens)
+TEST_P(CursorClientes, OrdemDeVariosCamposNasOrdens)
 {
     const char *ordens[][4] = {{"000001", "FATURADO", "02/01/2008", "A"}, {"000001", "À VISTA", "03/01/2008", "B"},
                                {"000001", "FATURADO", "01/01/2008", "C"}, {"000002", "À VISTA", "01/01/2008", "D"}};
@@ -135,7 +139,7 @@ TEST_F(CursorClientes, OrdemDeVariosCamposNasOrdens)
     EXPECT_EQ(c.texto(T("COMANDA")), T("D"));
 }
 
-TEST_F(CursorClientes, MarcadorVoltaAoRegistro)
+TEST_P(CursorClientes, MarcadorVoltaAoRegistro)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -146,7 +150,7 @@ TEST_F(CursorClientes, MarcadorVoltaAoRegistro)
     EXPECT_EQ(c.texto(T("CODCLI")), T("000003"));
 }
 
-TEST_F(CursorClientes, EditarGravarCancelar)
+TEST_P(CursorClientes, EditarGravarCancelar)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -170,7 +174,7 @@ TEST_F(CursorClientes, EditarGravarCancelar)
     EXPECT_THROW(outro.definirTexto(T("RAZAOSOCIAL"), T("X")), dados::ErroDados);  // fora de edição
 }
 
-TEST_F(CursorClientes, ChaveDuplicadaRecusada)
+TEST_P(CursorClientes, ChaveDuplicadaRecusada)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -182,7 +186,7 @@ TEST_F(CursorClientes, ChaveDuplicadaRecusada)
     EXPECT_EQ(c.contar(), 5);
 }
 
-TEST_F(CursorClientes, TravaDeRegistroEntreCursores)
+TEST_P(CursorClientes, TravaDeRegistroEntreCursores)
 {
     dados::Cursor a(*banco, T("tbclientes"));
     dados::Cursor b(*banco, T("tbclientes"));
@@ -203,7 +207,7 @@ TEST_F(CursorClientes, TravaDeRegistroEntreCursores)
     EXPECT_TRUE(b.editar());
 }
 
-TEST_F(CursorClientes, ExcluirPosicionaNoSeguinte)
+TEST_P(CursorClientes, ExcluirPosicionaNoSeguinte)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -216,7 +220,7 @@ TEST_F(CursorClientes, ExcluirPosicionaNoSeguinte)
     EXPECT_EQ(c.contar(), 3);
 }
 
-TEST_F(CursorClientes, GravacaoAtualizaOutrosCursoresAbertos)
+TEST_P(CursorClientes, GravacaoAtualizaOutrosCursoresAbertos)
 {
     dados::Cursor leitor(*banco, T("tbclientes"));
     leitor.abrir();
@@ -232,7 +236,7 @@ TEST_F(CursorClientes, GravacaoAtualizaOutrosCursoresAbertos)
     EXPECT_EQ(leitor.texto(T("CODCLI")), T("000003"));  // o corrente sumiu: vai ao seguinte
 }
 
-TEST_F(CursorClientes, LeituraSequencialVeInclusaoFeitaNoMeio)
+TEST_P(CursorClientes, LeituraSequencialVeInclusaoFeitaNoMeio)
 {
     dados::Cursor c(*banco, T("tbclientes"));
     c.abrir();
@@ -242,7 +246,7 @@ TEST_F(CursorClientes, LeituraSequencialVeInclusaoFeitaNoMeio)
     EXPECT_EQ(c.texto(T("CODCLI")), T("0000025"));
 }
 
-TEST_F(BancoTemporario, VarreduraLongaEmLotes)
+TEST_P(BancoNovo, VarreduraLongaEmLotes)
 {
     dados::Cursor c(*banco, T("tbdespesa"));
     c.abrir();
@@ -288,5 +292,55 @@ TEST_F(BancoTemporario, VarreduraLongaEmLotes)
     EXPECT_EQ(linhas, 3000);
     EXPECT_EQ(vistos.size(), 3000);
 }
+
+// Duas estações nos mesmos dados: a trava de uma a outra vê, gravar, cancelar
+// e fechar a soltam; as gravações de uma aparecem na outra pela marca de
+// alterações e pela releitura dos cursores.
+TEST_P(CursorClientes, OutraConexaoVeTravaEGravacao)
+{
+    std::unique_ptr<dados::BancoDados> outra = abrir();
+    dados::Cursor minha(*banco, T("tbclientes")), dela(*outra, T("tbclientes"));
+    minha.abrir();
+    dela.abrir();
+    ASSERT_TRUE(minha.localizarChave({T("000002")}));
+    ASSERT_TRUE(dela.localizarChave({T("000002")}));
+    const dados::MarcaAlteracoes antes = outra->marcaAlteracoes();
+    ASSERT_TRUE(minha.editar());
+    EXPECT_FALSE(dela.editar()) << "a outra estação editou o registro travado";
+    EXPECT_THROW(dela.excluir(), dados::ErroDados);
+    minha.definirTexto(T("RAZAOSOCIAL"), T("CARLOS ALTERADO"));
+    minha.gravar();
+    EXPECT_NE(outra->marcaAlteracoes(), antes);
+    dela.atualizar();
+    EXPECT_EQ(dela.texto(T("RAZAOSOCIAL")), T("CARLOS ALTERADO"));
+    ASSERT_TRUE(dela.editar()) << "a trava ficou depois da gravação";
+    dela.cancelar();
+    ASSERT_TRUE(minha.editar()) << "a trava ficou depois do cancelamento";
+    minha.fechar();
+    EXPECT_TRUE(dela.editar()) << "a trava ficou depois de fechar";
+    dela.cancelar();
+}
+
+// Textos com acentos ordenam pelos bytes nos dois motores, e o prefixo da
+// pesquisa ignora maiúsculas.
+TEST_P(BancoNovo, OrdemDeTextoIgualNosDoisMotores)
+{
+    const QStringList nomes{T("ÁGUA"), T("ZECA"), T("abel"), T("Abel"), T("ÉRICA"), T("BETO"), T("")};
+    int i = 0;
+    for (const QString &n : nomes)
+        incluir(T("tbclientes"), {{T("CODCLI"), QStringLiteral("%1").arg(++i, 6, 10, QLatin1Char('0'))},
+                                  {T("RAZAOSOCIAL"), n}});
+    dados::Cursor c(*banco, T("tbclientes"));
+    c.definirOrdem(T("RAZAOSOCIAL"));
+    c.abrir();
+    QStringList lidos;
+    for (c.primeiro(); !c.fim(); c.proximo()) lidos << c.texto(T("RAZAOSOCIAL"));
+    QStringList esperado = nomes;
+    std::sort(esperado.begin(), esperado.end(), [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
+    EXPECT_EQ(lidos, esperado);
+}
+
+NOS_DOIS_MOTORES(CursorClientes);
+NOS_DOIS_MOTORES(BancoNovo);
 
 }  // namespace
