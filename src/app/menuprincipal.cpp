@@ -14,6 +14,8 @@ const QVector<EntradaMenu> &entradasMenu()
         {"InportaodeDados1", "Importação de Dados", "Importação de dados", 2, "TTarvelisco0014_03", "senha"},
         {"TextoparaaOrdemdeServio1", "Texto para a Ordem de Serviço", "Texto para a ordem de serviço", 2,
          "TTarvelisco0014_04", "senha"},
+        {"MigracaoCompleta1", "Migração Completa", "Migração completa da versão anterior", 2, "TTarvelisco0014_05",
+         "senha"},
         {"N11", "-", "", 1, nullptr, nullptr},
         {"PermissodeAcesso1", "Permissão de Acesso", "Permissão de acesso", 1, "TTarvelisco0015_0", nullptr},
 
@@ -100,6 +102,8 @@ const QVector<Permissao> &permissoesMenu()
         {"Cadastro4", "AlteraodeSenha1"},
         {"Cadastro5", "MnimodeHoras1"},
         {"Cadastro6", "InportaodeDados1"},
+        // A migração completa vai além da importação: quem não importa não migra.
+        {"Cadastro6", "MigracaoCompleta1"},
         {"Cadastro7", "TextoparaaOrdemdeServio1"},
         {"Cadastro8", "PermissodeAcesso1"},
         {"Emissao1", "OrdemdeServio1"},

@@ -17,6 +17,7 @@
 #include "app/tarvelisco0014_01.h"
 #include "service/tarvelisco0014_02.h"
 #include "registers/tarvelisco0014_03.h"
+#include "registers/tarvelisco0014_05.h"
 #include "service/tarvelisco0014_04.h"
 #include "app/tarvelisco0015_0.h"
 #include "service/tarvelisco0021_0.h"
@@ -70,7 +71,7 @@ bool Programa::iniciar()
                       msg::tituloPrincipal());
             return false;
         }
-        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock")));
+        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(dados::arquivoInstanciaUnica()));
         m_trava->setStaleLockTime(0);
         if (!m_trava->tryLock(0)) {
             msg::informacao(QStringLiteral("O sistema já foi inicializado!"), msg::tituloPrincipal());
@@ -148,6 +149,8 @@ void Programa::criarTelas()
     new TTarvelisco0014_031(p);
     new TTarvelisco0014_04(p);
     new TTarvelisco0014_041(p);
+    new TTarvelisco0014_05(p);
+    new TTarvelisco0014_051(p);
     // As pesquisas dos cadastros (a ordem de serviço usa as de clientes e de
     // motociclistas); as telas de cadastro podem já tê-las criado.
     if (!telas::buscar(QStringLiteral("TTarvelisco0011_1"))) new TTarvelisco0011_1(p);

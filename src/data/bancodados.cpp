@@ -261,10 +261,12 @@ void BancoDados::ajustarContadores()
     for (const DefTabela &t : std::as_const(m_tabelas)) {
         QStringList contadores{QStringLiteral("rowid")};
         if (t.campoAuto() >= 0) contadores.append(t.campos[t.campoAuto()].nome);
+        // O nome da coluna vai a pg_get_serial_sequence como está, sem aspas:
+        // ali ele é literal ("CONT" entre aspas seria outra coluna).
         for (const QString &c : contadores)
             executar(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
                                     "COALESCE((SELECT MAX(%3) FROM %4), 0) + 1, false)")
-                         .arg(t.nome, c == QLatin1String("rowid") ? c : citar(c), citar(c), citar(t.nome)));
+                         .arg(t.nome, c, citar(c), citar(t.nome)));
     }
 }
 
@@ -611,8 +613,13 @@ MarcaAlteracoes BancoDados::marcaAlteracoes()
 void BancoDados::esvaziar(const QString &nome)
 {
     Transacao t(*this);
-    executar(QStringLiteral("DELETE FROM ") + citar(tabela(nome).nome));
+    esvaziar(nome, t);
     t.confirmar();
+}
+
+void BancoDados::esvaziar(const QString &nome, const Transacao &)
+{
+    executar(QStringLiteral("DELETE FROM ") + citar(tabela(nome).nome));
 }
 
 void BancoDados::registrar(Cursor *c) { m_cursores.insert(c); }

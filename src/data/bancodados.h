@@ -20,6 +20,7 @@ constexpr int kVersaoEsquema = 2;
 
 class Cursor;
 class LeituraDireta;
+class Transacao;
 
 // Marca das gravações no arquivo: muda quando esta conexão grava
 // (total_changes) e quando outra conexão ou programa grava (data_version).
@@ -80,6 +81,9 @@ public:
     MarcaAlteracoes marcaAlteracoes();
     // Apaga todas as linhas da tabela numa transação.
     void esvaziar(const QString &tabela);
+    // O mesmo dentro de uma transação já aberta (a carga que troca o conteúdo
+    // da tabela): desfeita a transação, as linhas voltam.
+    void esvaziar(const QString &tabela, const Transacao &aberta);
 
     // Leituras preparadas direto no SQLite (caminho quente dos cursores).
     LeituraDireta &leitura() { return *m_leitura; }

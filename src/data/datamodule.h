@@ -59,4 +59,6 @@ private:
 namespace dados {
 // Nomes dos arquivos dentro da pasta de dados.
 inline QString arquivoBanco() { return QStringLiteral("tarvelisco.sqlite3"); }
+// Trava de uma só cópia do programa (e da migração) por pasta de dados.
+inline QString arquivoInstanciaUnica() { return QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock"); }
 }  // namespace dados

@@ -2,7 +2,9 @@
 
 #include "nucleo/estruturaparadox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -82,6 +84,13 @@ int tamanhoDoTipo(int tipo)
 // Os conversores do pxlib leem o tamanho do tipo a partir do início do
 // campo; um campo menor que o tipo, ou campos que passam do registro, fariam
 // a leitura sair do registro.
+bool ehMemorando(int tipo) { return tipo == pxfMemoBLOb || tipo == pxfFmtMemoBLOb; }
+
+// Campos que guardam no registro só o começo do valor e, nos 10 bytes
+// finais, onde está o resto no arquivo de memorandos (.MB).
+bool ehBlob(int tipo) { return tipo >= pxfMemoBLOb && tipo <= pxfGraphic; }
+constexpr int kCaudaBlob = 10;
+
 bool camposCabemNoRegistro(const pxhead_t *h)
 {
     long soma = 0;
@@ -89,9 +98,17 @@ bool camposCabemNoRegistro(const pxhead_t *h)
         const pxfield_t &f = h->px_fields[i];
         const int tamanho = tamanhoDoTipo(f.px_ftype);
         if (f.px_flen <= 0 || (tamanho > 0 && f.px_flen != tamanho)) return false;
+        if (ehBlob(f.px_ftype) && f.px_flen <= kCaudaBlob) return false;
         soma += f.px_flen;
     }
     return soma == h->px_recordsize;
+}
+
+quint32 le32(const char *p)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | quint8(p[i]);
+    return v;
 }
 
 void tratarErro(pxdoc_t *, int, const char *msg, void *dados)
@@ -124,7 +141,65 @@ struct Leitor::Estado {
     QString erroPx;  // última mensagem do pxlib
     QByteArray registro;
     QStringDecoder decodificador;
+    QFile memorandos;  // o .MB da tabela, quando ela tem memorandos
+
+    bool lerMemorando(const char *campo, int tamanho, QByteArray *valor, QString *motivo);
 };
+
+// O campo traz os primeiros (tamanho - 10) bytes do texto; depois, o endereço
+// no .MB (posição do bloco | índice), o tamanho do texto e o número de
+// alteração. Um texto que cabe no campo fica só nele. No .MB, um bloco do
+// tipo 2 guarda um texto só (cabeçalho de 9 bytes e o texto); um do tipo 3
+// guarda até 64 textos curtos, com a tabela de 5 bytes por texto depois de
+// um cabeçalho de 12. Cada posição é conferida com o tamanho do arquivo
+// antes de ler: o .MB vem de fora e o pxlib confiaria nele.
+bool Leitor::Estado::lerMemorando(const char *campo, int tamanho, QByteArray *valor, QString *motivo)
+{
+    const int inicio = tamanho - kCaudaBlob;
+    const quint32 endereco = le32(campo + inicio);
+    const qint64 total = le32(campo + inicio + 4);
+    if (total <= inicio) {
+        *valor = QByteArray(campo, int(total));
+        return true;
+    }
+    if (!memorandos.isOpen()) {
+        *motivo = QStringLiteral("o arquivo de memorandos não existe");
+        return false;
+    }
+    const qint64 bloco = endereco & 0xffffff00u;
+    const int indice = int(endereco & 0xffu);
+    const qint64 fimArquivo = memorandos.size();
+    auto ler = [&](qint64 pos, qint64 n, QByteArray *b) {
+        if (pos < 0 || pos + n > fimArquivo || !memorandos.seek(pos)) return false;
+        *b = memorandos.read(n);
+        return b->size() == n;
+    };
+    auto estragado = [&](const QString &o) {
+        *motivo = QStringLiteral("o arquivo de memorandos está corrompido (%1)").arg(o);
+        return false;
+    };
+    QByteArray cab;
+    if (bloco == 0 || !ler(bloco, 3, &cab)) return estragado(QStringLiteral("endereço fora do arquivo"));
+    qint64 dados = 0;
+    if (cab[0] == 2) {
+        if (indice != 0xff || !ler(bloco, 9, &cab) || le32(cab.constData() + 3) != total)
+            return estragado(QStringLiteral("bloco do tipo 2 incoerente"));
+        dados = bloco + 9;
+    } else if (cab[0] == 3) {
+        QByteArray entrada;
+        if (indice >= 64 || !ler(bloco + 12 + indice * 5, 5, &entrada))
+            return estragado(QStringLiteral("índice fora da tabela do bloco"));
+        const int deslocamento = quint8(entrada[0]), partes = quint8(entrada[1]), resto = quint8(entrada[4]);
+        dados = bloco + deslocamento * 16;
+        if (deslocamento == 0 || partes == 0 || qint64(partes - 1) * 16 + resto != total ||
+            dados + total > bloco + 4096)
+            return estragado(QStringLiteral("bloco do tipo 3 incoerente"));
+    } else {
+        return estragado(QStringLiteral("bloco de tipo %1").arg(quint8(cab[0])));
+    }
+    if (!ler(dados, total, valor)) return estragado(QStringLiteral("texto além do fim do arquivo"));
+    return true;
+}
 
 Leitor::Leitor() : m_e(std::make_unique<Estado>()) {}
 
@@ -141,6 +216,7 @@ void Leitor::fechar()
         std::fclose(m_e->arquivo);
         m_e->arquivo = nullptr;
     }
+    m_e->memorandos.close();
     m_campos.clear();
     m_valores.clear();
 }
@@ -185,6 +261,21 @@ bool Leitor::abrir(const QString &caminho)
     }
     for (int i = 0; i < h->px_numfields; ++i) m_campos << QString::fromLatin1(h->px_fields[i].px_fname);
     m_e->registro.resize(h->px_recordsize);
+    const bool temMemorando = std::any_of(h->px_fields, h->px_fields + h->px_numfields,
+                                          [](const pxfield_t &f) { return ehMemorando(f.px_ftype); });
+    if (temMemorando) {
+        // O .MB tem o nome da tabela, em qualquer caixa; só leitura.
+        const QFileInfo tabela(caminho);
+        const QString procurado = tabela.completeBaseName() + QStringLiteral(".mb");
+        m_e->memorandos.setFileName(QString());
+        for (const QString &n : tabela.dir().entryList(QDir::Files))
+            if (n.compare(procurado, Qt::CaseInsensitive) == 0) m_e->memorandos.setFileName(tabela.dir().filePath(n));
+        if (m_e->memorandos.fileName().isEmpty() || !m_e->memorandos.open(QIODevice::ReadOnly)) {
+            m_erro = QStringLiteral("falta o arquivo de memorandos %1").arg(procurado);
+            fechar();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -295,8 +386,23 @@ bool Leitor::ler(int n)
             }
             break;
         }
+        case pxfMemoBLOb:
+        case pxfFmtMemoBLOb: {
+            QByteArray texto;
+            QString motivo;
+            if (!m_e->lerMemorando(p, f.px_flen, &texto, &motivo)) {
+                m_valores.clear();
+                m_erro = QStringLiteral("o registro %1 tem o memorando do campo %2 ilegível: %3")
+                             .arg(n + 1)
+                             .arg(m_campos.value(i), motivo);
+                return false;
+            }
+            while (texto.endsWith('\0')) texto.chop(1);
+            v = m_e->decodificador.decode(texto);
+            break;
+        }
         default:
-            // Memorandos, gráficos e bytes não existem nas tabelas importadas.
+            // Gráficos e bytes não existem nas tabelas da versão anterior.
             break;
         }
         m_valores << v;

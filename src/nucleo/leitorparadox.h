@@ -12,7 +12,8 @@ namespace paradox {
 
 // Texto de um valor conforme o tipo de campo do Paradox: texto sem os brancos
 // à direita, datas "dd/mm/aaaa", dinheiro "30,00", lógicos "True"/"False",
-// nulo "". O texto é decodificado pela página de código da tabela.
+// nulo "". O texto é decodificado pela página de código da tabela. Os
+// memorandos (textos longos) vêm do arquivo .MB de mesmo nome, também só lido.
 class Leitor {
 public:
     Leitor();

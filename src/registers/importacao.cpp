@@ -2,8 +2,8 @@
 
 #include "data/bancodados.h"
 #include "data/cursor.h"
+#include "data/dinheiro.h"
 #include "data/errodados.h"
-#include "nucleo/leitorparadox.h"
 #include "data/registroalias.h"
 #include "data/transacao.h"
 
@@ -52,62 +52,133 @@ QString acharArquivo(const QString &pasta, const QString &nome)
     return QString();
 }
 
-namespace {
+QString paraCampo(dados::TipoCampo tipo, const QString &lido)
+{
+    switch (tipo) {
+    case dados::TipoCampo::Hora:
+        // Hora do Paradox: "hh:mm:ss"; as telas só trabalham com "hh:mm".
+        if (lido.size() == 8 && lido[2] == QLatin1Char(':') && lido[5] == QLatin1Char(':')) return lido.left(5);
+        return lido;
+    case dados::TipoCampo::Data:
+        // Carimbo do Paradox: "dd/mm/aaaa hh:mm:ss".
+        if (lido.size() == 19 && lido[10] == QLatin1Char(' ')) return lido.left(10);
+        return lido;
+    case dados::TipoCampo::Decimal: {
+        double v = 0;
+        if (lido.isEmpty() || !dinheiro::Ler(lido, &v)) return lido;
+        QString t = lido.trimmed();
+        const int virgula = t.indexOf(QLatin1Char(','));
+        const int casas = virgula < 0 ? 0 : int(t.size()) - virgula - 1;
+        if (casas > 2) return t;
+        if (virgula < 0) t += QLatin1Char(',');
+        t += QString(2 - casas, QLatin1Char('0'));
+        const int inicio = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (t[inicio] == QLatin1Char(',')) t.insert(inicio, QLatin1Char('0'));
+        return t;
+    }
+    default:
+        return lido;
+    }
+}
 
-// Par campo atual -> coluna da tabela antiga.
-struct Copia {
-    QString campo;
-    int coluna;
-};
+bool Origem::abrir(const QString &pasta, const QString &arquivo, const dados::DefTabela &destino,
+                   const QStringList &novos, const QStringList &somente)
+{
+    m_campos.clear();
+    m_colunas.clear();
+    m_tipos.clear();
+    m_valores.clear();
+    m_erro.clear();
+    m_caminho = acharArquivo(pasta, arquivo);
+    if (m_caminho.isEmpty()) {
+        m_caminho = QDir(pasta).filePath(arquivo);
+        m_erro = QStringLiteral("o arquivo não existe");
+        return false;
+    }
+    if (!m_leitor.abrir(m_caminho)) {
+        m_erro = m_leitor.erro();
+        return false;
+    }
+    for (const dados::DefCampo &c : destino.campos) {
+        if (novos.contains(c.nome, Qt::CaseInsensitive)) continue;
+        if (!somente.isEmpty() && !somente.contains(c.nome, Qt::CaseInsensitive)) continue;
+        const int coluna = m_leitor.indiceCampo(c.nome);
+        if (coluna < 0) {
+            m_erro = QStringLiteral("falta o campo %1").arg(c.nome);
+            m_leitor.fechar();
+            return false;
+        }
+        m_campos.append(c.nome);
+        m_colunas.append(coluna);
+        m_tipos.append(c.tipo);
+    }
+    return true;
+}
 
-}  // namespace
+bool Origem::ler(int n)
+{
+    m_valores.clear();
+    if (!m_leitor.ler(n)) {
+        m_erro = m_leitor.erro();
+        return false;
+    }
+    for (int i = 0; i < m_campos.size(); ++i) m_valores.append(paraCampo(m_tipos[i], m_leitor.texto(m_colunas[i])));
+    return true;
+}
+
+QString Origem::valor(const QString &campo) const
+{
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].compare(campo, Qt::CaseInsensitive) == 0) return m_valores.value(i);
+    return QString();
+}
+
+QString Origem::falha(const QString &motivo) const
+{
+    // Os motivos do banco já terminam em ponto.
+    const QString fim = motivo.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return QStringLiteral("Erro ao importar o arquivo \"%1\": %2%3").arg(m_caminho, motivo, fim);
+}
+
+void gravarPorChave(dados::Cursor &cursor, const Origem &origem)
+{
+    QStringList chave;
+    for (const QString &c : cursor.def().chave) chave.append(origem.valor(c));
+    if (cursor.localizarChave(chave)) {
+        if (!cursor.editar())
+            throw dados::ErroDados(QStringLiteral("o código %1 está sendo alterado por outro usuário")
+                                       .arg(chave.join(QLatin1Char(' '))));
+    } else {
+        cursor.inserir();
+    }
+    for (int i = 0; i < origem.campos().size(); ++i) cursor.definirTexto(origem.campos()[i], origem.valores()[i]);
+    cursor.gravar();
+}
 
 int importarTabela(dados::BancoDados &banco, const QString &pasta, const TabelaAntiga &t,
                    const Progresso &progresso, QString *erro)
 {
-    const QString caminho = acharArquivo(pasta, t.arquivo);
+    Origem origem;
     auto falha = [&](const QString &motivo) {
-        if (erro)
-            *erro = QStringLiteral("Erro ao importar o arquivo \"%1\": %2.")
-                        .arg(caminho.isEmpty() ? QDir(pasta).filePath(t.arquivo) : caminho, motivo);
+        if (erro) *erro = origem.falha(motivo);
         return -1;
     };
-    if (caminho.isEmpty()) return falha(QStringLiteral("o arquivo não existe"));
+    if (!origem.abrir(pasta, t.arquivo, banco.tabela(t.tabela), t.novos)) return falha(origem.erro());
 
-    paradox::Leitor leitor;
-    if (!leitor.abrir(caminho)) return falha(leitor.erro());
-
-    dados::Cursor cursor(banco, t.tabela);
-    QVector<Copia> copias;
-    for (const dados::DefCampo &c : cursor.def().campos) {
-        if (t.novos.contains(c.nome, Qt::CaseInsensitive)) continue;
-        const int coluna = leitor.indiceCampo(c.nome);
-        if (coluna < 0) return falha(QStringLiteral("falta o campo %1").arg(c.nome));
-        copias.append({c.nome, coluna});
-    }
-    const int colCodigo = leitor.indiceCampo(t.codigo);
-
-    const int total = leitor.registros();
+    const int total = origem.registros();
     if (progresso.inicio) progresso.inicio(t, total);
     if (total == 0) return 0;
-    if (!leitor.ler(0)) return falha(leitor.erro());
-    if (leitor.texto(colCodigo).isEmpty()) return 0;
+    if (!origem.ler(0)) return falha(origem.erro());
+    if (origem.valor(t.codigo).isEmpty()) return 0;
 
     int feitos = 0;
     try {
         dados::Transacao transacao(banco);
+        dados::Cursor cursor(banco, t.tabela);
         cursor.abrir();
         for (int n = 0; n < total; ++n) {
-            if (n > 0 && !leitor.ler(n)) return falha(leitor.erro());
-            const QString codigo = leitor.texto(colCodigo);
-            if (cursor.localizarChave({codigo})) {
-                if (!cursor.editar())
-                    return falha(QStringLiteral("o código %1 está sendo alterado por outro usuário").arg(codigo));
-            } else {
-                cursor.inserir();
-            }
-            for (const Copia &c : copias) cursor.definirTexto(c.campo, leitor.texto(c.coluna));
-            cursor.gravar();
+            if (n > 0 && !origem.ler(n)) return falha(origem.erro());
+            gravarPorChave(cursor, origem);
             ++feitos;
             if (progresso.avanco) progresso.avanco(feitos);
         }

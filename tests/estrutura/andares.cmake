@@ -14,7 +14,8 @@ set(pode_service "data;nucleo;common;output;registers")
 set(pode_invoices "data;nucleo;common;output;registers;reports")
 set(pode_cashflow "data;nucleo;common;output;registers;reports")
 set(pode_app "data;nucleo;common;output;registers;reports;service;invoices;cashflow")
-set(pode_tools "data")
+# As ferramentas de linha de comando ligam só as partes sem telas.
+set(pode_tools "data;nucleo;registers")
 
 set(erros "")
 set(cabecalhos "")

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
@@ -36,6 +38,10 @@ inline Campo curto(const char *nome) { return {nome, pxfShort, 2}; }
 inline Campo hora(const char *nome) { return {nome, pxfTime, 4}; }
 inline Campo carimbo(const char *nome) { return {nome, pxfTimestamp, 8}; }
 inline Campo bcd(const char *nome, int decimais) { return {nome, pxfBCD, 17, decimais}; }
+inline Campo autoinc(const char *nome) { return {nome, pxfAutoInc, 4}; }
+// Memorando: os primeiros "inicio" bytes do texto ficam no registro, o resto
+// no arquivo .MB de mesmo nome.
+inline Campo memorando(const char *nome, int inicio) { return {nome, pxfMemoBLOb, inicio + 10}; }
 
 // Grava a tabela; cada linha traz os valores em texto na ordem dos campos
 // ("" = nulo; datas "dd/mm/aaaa", números com ponto, lógicos "1"/"0",
@@ -58,6 +64,16 @@ inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const
         return false;
     }
     if (paginaCodigo) PX_set_value(doc, "codepage", float(paginaCodigo));
+    for (const Campo &c : campos) {
+        if (c.tipo != pxfMemoBLOb) continue;
+        const QFileInfo db(caminho);
+        if (PX_set_blob_file(doc, QFile::encodeName(db.dir().filePath(db.completeBaseName() + ".MB")).constData()) < 0) {
+            PX_delete(doc);
+            return false;
+        }
+        break;
+    }
+    bool ok = true;
     QStringEncoder enc(codec);
     int tam = 0;
     for (const Campo &c : campos) tam += c.tamanho;
@@ -93,6 +109,12 @@ inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const
                 break;
             }
             case pxfLogical: PX_put_data_byte(doc, p, 1, char(v.toInt())); break;
+            case pxfMemoBLOb: {
+                QByteArray b = enc.encode(v);
+                ok = ok && PX_put_data_blob(doc, p, c.tamanho, b.data(), int(b.size())) >= 0;
+                break;
+            }
+            case pxfAutoInc:
             case pxfLong: PX_put_data_long(doc, p, 4, v.toInt()); break;
             case pxfShort: PX_put_data_short(doc, p, 2, short(v.toInt())); break;
             default: break;
@@ -102,7 +124,7 @@ inline bool escrever(const QString &caminho, const QVector<Campo> &campos, const
     }
     PX_close(doc);
     PX_delete(doc);
-    return true;
+    return ok;
 }
 
 // Bytes do arquivo (vazio se não existe).
