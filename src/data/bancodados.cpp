@@ -451,26 +451,61 @@ void BancoDados::criarTabelasEColunas()
     }
 }
 
+namespace {
+
+struct IndiceSql {
+    QStringList campos;
+    bool unico;
+};
+
+// Um índice por ordem usada (sem repetir a mesma lista de campos), para que
+// toda navegação seja uma busca indexada. A chave é única como no banco de
+// origem; o contador automático sozinho já é a chave da linha.
+QVector<IndiceSql> indicesDe(const DefTabela &t)
+{
+    QVector<IndiceSql> r;
+    QSet<QString> feitos;
+    auto incluir = [&](const QStringList &campos, bool unico) {
+        const QString k = campos.join(QLatin1Char(';')).toUpper();
+        if (feitos.contains(k)) return;
+        feitos.insert(k);
+        if (campos.size() == 1 && t.campoAuto() >= 0 && t.campo(campos[0])->tipo == TipoCampo::Auto) return;
+        r.append({campos, unico});
+    };
+    incluir(t.chave, true);
+    for (const DefIndice &i : t.indices) incluir(i.campos, false);
+    return r;
+}
+
+QString criacaoIndice(const DefTabela &t, const IndiceSql &i)
+{
+    QStringList cit;
+    for (const QString &c : i.campos) cit.append(citar(c));
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), nomeIndice(t, i.campos), citar(t.nome),
+             cit.join(QLatin1String(", ")));
+}
+
+}  // namespace
+
 void BancoDados::criarIndices()
 {
-    for (const DefTabela &t : std::as_const(m_tabelas)) {
-        // Um índice por ordem usada (sem repetir a mesma lista de campos), para que
-        // toda navegação seja uma busca indexada. A chave é única como no banco de origem.
-        QSet<QString> feitos;
-        auto criar = [&](const QStringList &campos, bool unico) {
-            const QString k = campos.join(QLatin1Char(';')).toUpper();
-            if (feitos.contains(k)) return;
-            feitos.insert(k);
-            if (campos.size() == 1 && t.campoAuto() >= 0 && t.campo(campos[0])->tipo == TipoCampo::Auto) return;
-            QStringList cit;
-            for (const QString &c : campos) cit.append(citar(c));
-            executar(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                         .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nomeIndice(t, campos), citar(t.nome),
-                              cit.join(QLatin1String(", "))));
-        };
-        criar(t.chave, true);
-        for (const DefIndice &i : t.indices) criar(i.campos, false);
-    }
+    for (const DefTabela &t : std::as_const(m_tabelas))
+        for (const IndiceSql &i : indicesDe(t)) executar(criacaoIndice(t, i));
+}
+
+void BancoDados::retirarIndices(const QString &nome, const Transacao &)
+{
+    const DefTabela &t = tabela(nome);
+    for (const IndiceSql &i : indicesDe(t))
+        if (!i.unico) executar(QStringLiteral("DROP INDEX IF EXISTS ") + nomeIndice(t, i.campos));
+}
+
+void BancoDados::refazerIndices(const QString &nome, const Transacao &)
+{
+    const DefTabela &t = tabela(nome);
+    for (const IndiceSql &i : indicesDe(t))
+        if (!i.unico) executar(criacaoIndice(t, i));
 }
 
 // Toda coluna declarada existe no arquivo com a afinidade que a guarda sem

@@ -84,6 +84,12 @@ public:
     // O mesmo dentro de uma transação já aberta (a carga que troca o conteúdo
     // da tabela): desfeita a transação, as linhas voltam.
     void esvaziar(const QString &tabela, const Transacao &aberta);
+    // Carga de muitas linhas numa tabela, dentro da transação dada: os índices
+    // das ordens saem antes e voltam no fim, montados de uma vez (custa uma
+    // fração de mantê-los linha a linha). A chave única fica o tempo todo.
+    // Desfeita a transação, os índices voltam como eram.
+    void retirarIndices(const QString &tabela, const Transacao &aberta);
+    void refazerIndices(const QString &tabela, const Transacao &aberta);
 
     // Leituras preparadas direto no SQLite (caminho quente dos cursores).
     LeituraDireta &leitura() { return *m_leitura; }

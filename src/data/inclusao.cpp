@@ -2,31 +2,80 @@
 
 #include "data/bancodados.h"
 #include "data/errodados.h"
+#include "data/errosbanco.h"
 #include "data/textocampo.h"
+
+#include <sqlite3.h>
 
 namespace dados {
 
-Inclusao::Inclusao(BancoDados &banco, const QString &tabela, const QStringList &campos)
-    : m_banco(banco), m_def(banco.tabela(tabela)), m_campos(campos), m_q(banco.conexao())
+Inclusao::Inclusao(BancoDados &banco, const QString &tabela, const QStringList &campos) : m_banco(banco)
 {
+    const DefTabela &def = banco.tabela(tabela);
     QStringList cols, marcas;
     for (const QString &c : campos) {
-        cols.append(citar(m_def.campo(c)->nome));
+        const DefCampo *campo = def.campo(c);
+        cols.append(citar(campo->nome));
         marcas.append(QStringLiteral("?"));
+        m_tipos.append(campo->tipo);
     }
-    m_q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(citar(m_def.nome), cols.join(QLatin1String(", ")), marcas.join(QLatin1String(", "))));
+    m_valores.resize(m_tipos.size());
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(citar(def.nome), cols.join(QLatin1String(", ")), marcas.join(QLatin1String(", ")));
+    if (sqlite3 *conexao = banco.sqlite()) {
+        const QByteArray texto = sql.toUtf8();
+        if (sqlite3_prepare_v3(conexao, texto.constData(), int(texto.size()), SQLITE_PREPARE_PERSISTENT, &m_direta,
+                               nullptr) != SQLITE_OK)
+            throw erroBanco(banco.arquivo(), sqlite3_extended_errcode(conexao), QString::fromUtf8(sqlite3_errmsg(conexao)));
+        return;
+    }
+    m_q = QSqlQuery(banco.conexao());
+    m_q.prepare(sql);
+}
+
+Inclusao::~Inclusao()
+{
+    if (m_direta) sqlite3_finalize(m_direta);
 }
 
 void Inclusao::incluir(const QStringList &valores)
 {
-    for (int i = 0; i < m_campos.size(); ++i) {
+    for (int i = 0; i < m_tipos.size(); ++i) {
         QString erro;
-        const QVariant v = textoParaBanco(m_def.campo(m_campos[i])->tipo, valores[i], &erro);
+        m_valores[i] = textoParaBanco(m_tipos[i], valores[i], &erro);
         if (!erro.isEmpty()) throw ErroDados(erro);
-        m_q.bindValue(i, v);
+        if (!m_direta) m_q.bindValue(i, m_valores[i]);
     }
-    m_banco.executar(m_q);
+    if (m_direta)
+        incluirDireto();
+    else
+        m_banco.executar(m_q);
+}
+
+void Inclusao::incluirDireto()
+{
+    for (int i = 0; i < m_valores.size(); ++i) {
+        const QVariant &v = m_valores[i];
+        switch (v.typeId()) {
+        case QMetaType::LongLong: sqlite3_bind_int64(m_direta, i + 1, v.toLongLong()); break;
+        case QMetaType::Double: sqlite3_bind_double(m_direta, i + 1, v.toDouble()); break;
+        case QMetaType::QString: {
+            // O texto fica em m_valores até o passo: ligado sem cópia.
+            const auto *t = static_cast<const QString *>(v.constData());
+            sqlite3_bind_text16(m_direta, i + 1, t->utf16(), int(t->size() * sizeof(char16_t)), SQLITE_STATIC);
+            break;
+        }
+        default: sqlite3_bind_null(m_direta, i + 1);
+        }
+    }
+    if (sqlite3_step(m_direta) != SQLITE_DONE) {
+        sqlite3 *conexao = sqlite3_db_handle(m_direta);
+        const ErroDados e = erroBanco(m_banco.arquivo(), sqlite3_extended_errcode(conexao),
+                                      QString::fromUtf8(sqlite3_errmsg(conexao)));
+        sqlite3_reset(m_direta);
+        throw e;
+    }
+    sqlite3_reset(m_direta);
 }
 
 }  // namespace dados

@@ -37,6 +37,27 @@ QString citar(const QString &identificador)
 
 QString dataParaIso(const QString &texto)
 {
+    // "dd/mm/aaaa", a forma de quase toda data gravada, sem a expressão
+    // regular (caminho quente das cargas em lote).
+    if (texto.size() == 10 && texto[2] == QLatin1Char('/') && texto[5] == QLatin1Char('/')) {
+        auto numero = [&](int de, int ate, int *v) {
+            *v = 0;
+            for (int i = de; i < ate; ++i) {
+                if (!texto[i].isDigit() || texto[i].unicode() > '9') return false;
+                *v = *v * 10 + (texto[i].unicode() - '0');
+            }
+            return true;
+        };
+        int d = 0, m = 0, a = 0;
+        if (numero(0, 2, &d) && numero(3, 5, &m) && numero(6, 10, &a)) {
+            if (!QDate(a, m, d).isValid()) return QString();
+            QString r(10, QLatin1Char('-'));
+            r[0] = texto[6]; r[1] = texto[7]; r[2] = texto[8]; r[3] = texto[9];
+            r[5] = texto[3]; r[6] = texto[4];
+            r[8] = texto[0]; r[9] = texto[1];
+            return r;
+        }
+    }
     if (mascaraDataVazia(texto)) return QStringLiteral("");
     static const QRegularExpression formato(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     const auto m = formato.match(texto.trimmed());

@@ -21,8 +21,9 @@ constexpr quint32 kTabelaSemIndice = 2;
 
 }  // namespace
 
-QString conferirEstrutura(QIODevice &arquivo)
+QString conferirEstrutura(QIODevice &arquivo, QVector<BlocoDeDados> *blocos)
 {
+    QVector<BlocoDeDados> cadeia;
     const QString invalido = QStringLiteral("o arquivo está incompleto ou não é uma tabela Paradox válida");
     const qint64 tamanho = arquivo.size();
     if (!arquivo.seek(0)) return invalido;
@@ -75,11 +76,13 @@ QString conferirEstrutura(QIODevice &arquivo)
             if (ultimo > ultimaPosicao || ultimo % registro != 0)
                 return corrompido(QStringLiteral("o bloco %1 anuncia um tamanho impossível").arg(n));
             contados += ultimo / registro + 1;
+            cadeia.append({cabecalho + qint64(n - 1) * bloco + 6, int(ultimo / registro + 1)});
         }
         n = le(b, 0, 2);
     }
     if (contados != registros)
         return corrompido(QStringLiteral("os blocos têm %1 registros e o cabeçalho anuncia %2").arg(contados).arg(registros));
+    if (blocos) *blocos = std::move(cadeia);
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 class QIODevice;
 
@@ -14,6 +15,12 @@ namespace paradox {
 // cabeçalho de acordo com o tamanho do arquivo, cada bloco da cadeia dentro
 // do arquivo e visitado uma só vez, e os registros contados nos blocos iguais
 // aos anunciados. Lê só o cabeçalho e os 6 bytes iniciais de cada bloco.
-QString conferirEstrutura(QIODevice &arquivo);
+// Coerente o arquivo, *blocos (se dado) recebe os blocos na ordem da cadeia,
+// que é a ordem dos registros.
+struct BlocoDeDados {
+    qint64 primeiroByte;  // posição no arquivo do primeiro registro do bloco
+    int registros;
+};
+QString conferirEstrutura(QIODevice &arquivo, QVector<BlocoDeDados> *blocos = nullptr);
 
 }  // namespace paradox

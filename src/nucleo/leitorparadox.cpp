@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 // O cabeçalho do pxlib não declara as funções como C.
 extern "C" {
 #include <paradox.h>
@@ -27,23 +28,22 @@ constexpr double kMsPorDia = 86400000.0;
 
 bool diaValido(double dias) { return dias >= 1 && dias <= kUltimoDia; }
 
+// Datas e horas montadas num só passo: um registro de ordem tem sete delas.
 QString dataTexto(long dias)
 {
     int a = 0, m = 0, d = 0;
     PX_SdnToGregorian(dias + kBaseSdn, &a, &m, &d);
-    return QStringLiteral("%1/%2/%3")
-        .arg(d, 2, 10, QLatin1Char('0'))
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(a, 4, 10, QLatin1Char('0'));
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d/%02d/%04d", d, m, a);
+    return QString::fromLatin1(b);
 }
 
 QString horaTexto(long ms)
 {
     const long s = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+    char b[32];
+    std::snprintf(b, sizeof b, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return QString::fromLatin1(b);
 }
 
 // Número com vírgula decimal e sem separador de milhar, sem zeros sobrando.
@@ -135,13 +135,46 @@ QString codecDaPagina(int pagina)
     }
 }
 
+// Um arquivo aberto só para leitura e mapeado na memória: cada registro e
+// cada memorando é lido dali, sem uma chamada ao sistema por registro (o
+// pxlib faz duas buscas e duas leituras no arquivo para cada um).
+struct Mapa {
+    QFile arquivo;
+    const uchar *bytes = nullptr;
+    qint64 tamanho = 0;
+
+    bool abrir(const QString &caminho)
+    {
+        arquivo.setFileName(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly)) return false;
+        tamanho = arquivo.size();
+        bytes = tamanho > 0 ? arquivo.map(0, tamanho) : nullptr;
+        return tamanho == 0 || bytes;
+    }
+    void fechar()
+    {
+        arquivo.close();  // desfaz o mapa
+        bytes = nullptr;
+        tamanho = 0;
+    }
+    // Os n bytes a partir de pos, ou nullptr se passam do arquivo.
+    const char *trecho(qint64 pos, qint64 n) const
+    {
+        if (pos < 0 || n < 0 || pos > tamanho || n > tamanho - pos) return nullptr;
+        return reinterpret_cast<const char *>(bytes) + pos;
+    }
+};
+
 struct Leitor::Estado {
     pxdoc_t *doc = nullptr;
     FILE *arquivo = nullptr;
     QString erroPx;  // última mensagem do pxlib
     QByteArray registro;
     QStringDecoder decodificador;
-    QFile memorandos;  // o .MB da tabela, quando ela tem memorandos
+    Mapa tabela;
+    QVector<BlocoDeDados> blocos;      // na ordem dos registros
+    QVector<int> primeiroDoBloco;      // número do primeiro registro de cada bloco
+    Mapa memorandos;                   // o .MB, quando a tabela tem memorandos
 
     bool lerMemorando(const char *campo, int tamanho, QByteArray *valor, QString *motivo);
 };
@@ -162,33 +195,25 @@ bool Leitor::Estado::lerMemorando(const char *campo, int tamanho, QByteArray *va
         *valor = QByteArray(campo, int(total));
         return true;
     }
-    if (!memorandos.isOpen()) {
+    if (!memorandos.arquivo.isOpen()) {
         *motivo = QStringLiteral("o arquivo de memorandos não existe");
         return false;
     }
     const qint64 bloco = endereco & 0xffffff00u;
     const int indice = int(endereco & 0xffu);
-    const qint64 fimArquivo = memorandos.size();
-    auto ler = [&](qint64 pos, qint64 n, QByteArray *b) {
-        if (pos < 0 || pos + n > fimArquivo || !memorandos.seek(pos)) return false;
-        *b = memorandos.read(n);
-        return b->size() == n;
-    };
     auto estragado = [&](const QString &o) {
         *motivo = QStringLiteral("o arquivo de memorandos está corrompido (%1)").arg(o);
         return false;
     };
-    QByteArray cab;
-    if (bloco == 0 || !ler(bloco, 3, &cab)) return estragado(QStringLiteral("endereço fora do arquivo"));
+    const char *cab = bloco == 0 ? nullptr : memorandos.trecho(bloco, 12);
+    if (!cab) return estragado(QStringLiteral("endereço fora do arquivo"));
     qint64 dados = 0;
     if (cab[0] == 2) {
-        if (indice != 0xff || !ler(bloco, 9, &cab) || le32(cab.constData() + 3) != total)
-            return estragado(QStringLiteral("bloco do tipo 2 incoerente"));
+        if (indice != 0xff || le32(cab + 3) != total) return estragado(QStringLiteral("bloco do tipo 2 incoerente"));
         dados = bloco + 9;
     } else if (cab[0] == 3) {
-        QByteArray entrada;
-        if (indice >= 64 || !ler(bloco + 12 + indice * 5, 5, &entrada))
-            return estragado(QStringLiteral("índice fora da tabela do bloco"));
+        const char *entrada = indice < 64 ? memorandos.trecho(bloco + 12 + indice * 5, 5) : nullptr;
+        if (!entrada) return estragado(QStringLiteral("índice fora da tabela do bloco"));
         const int deslocamento = quint8(entrada[0]), partes = quint8(entrada[1]), resto = quint8(entrada[4]);
         dados = bloco + deslocamento * 16;
         if (deslocamento == 0 || partes == 0 || qint64(partes - 1) * 16 + resto != total ||
@@ -197,7 +222,9 @@ bool Leitor::Estado::lerMemorando(const char *campo, int tamanho, QByteArray *va
     } else {
         return estragado(QStringLiteral("bloco de tipo %1").arg(quint8(cab[0])));
     }
-    if (!ler(dados, total, valor)) return estragado(QStringLiteral("texto além do fim do arquivo"));
+    const char *texto = memorandos.trecho(dados, total);
+    if (!texto) return estragado(QStringLiteral("texto além do fim do arquivo"));
+    *valor = QByteArray(texto, int(total));
     return true;
 }
 
@@ -216,7 +243,10 @@ void Leitor::fechar()
         std::fclose(m_e->arquivo);
         m_e->arquivo = nullptr;
     }
-    m_e->memorandos.close();
+    m_e->tabela.fechar();
+    m_e->memorandos.fechar();
+    m_e->blocos.clear();
+    m_e->primeiroDoBloco.clear();
     m_campos.clear();
     m_valores.clear();
 }
@@ -232,10 +262,8 @@ bool Leitor::abrir(const QString &caminho)
         m_erro = QStringLiteral("o arquivo não pode ser aberto");
         return false;
     }
-    {
-        QFile f(caminho);
-        m_erro = f.open(QIODevice::ReadOnly) ? conferirEstrutura(f) : QStringLiteral("o arquivo não pode ser aberto");
-    }
+    m_erro = m_e->tabela.abrir(caminho) ? conferirEstrutura(m_e->tabela.arquivo, &m_e->blocos)
+                                        : QStringLiteral("o arquivo não pode ser aberto");
     if (!m_erro.isEmpty()) {
         fechar();
         return false;
@@ -261,16 +289,21 @@ bool Leitor::abrir(const QString &caminho)
     }
     for (int i = 0; i < h->px_numfields; ++i) m_campos << QString::fromLatin1(h->px_fields[i].px_fname);
     m_e->registro.resize(h->px_recordsize);
+    int contados = 0;
+    for (const BlocoDeDados &b : std::as_const(m_e->blocos)) {
+        m_e->primeiroDoBloco.append(contados);
+        contados += b.registros;
+    }
     const bool temMemorando = std::any_of(h->px_fields, h->px_fields + h->px_numfields,
                                           [](const pxfield_t &f) { return ehMemorando(f.px_ftype); });
     if (temMemorando) {
         // O .MB tem o nome da tabela, em qualquer caixa; só leitura.
         const QFileInfo tabela(caminho);
         const QString procurado = tabela.completeBaseName() + QStringLiteral(".mb");
-        m_e->memorandos.setFileName(QString());
+        QString achado;
         for (const QString &n : tabela.dir().entryList(QDir::Files))
-            if (n.compare(procurado, Qt::CaseInsensitive) == 0) m_e->memorandos.setFileName(tabela.dir().filePath(n));
-        if (m_e->memorandos.fileName().isEmpty() || !m_e->memorandos.open(QIODevice::ReadOnly)) {
+            if (n.compare(procurado, Qt::CaseInsensitive) == 0) achado = tabela.dir().filePath(n);
+        if (achado.isEmpty() || !m_e->memorandos.abrir(achado)) {
             m_erro = QStringLiteral("falta o arquivo de memorandos %1").arg(procurado);
             fechar();
             return false;
@@ -290,19 +323,30 @@ int Leitor::indiceCampo(const QString &nome) const
 
 bool Leitor::ler(int n)
 {
-    m_valores.clear();
     if (!m_e->doc) {
+        m_valores.clear();
         m_erro = QStringLiteral("a tabela não está aberta");
         return false;
     }
     m_e->erroPx.clear();
-    char *reg = m_e->registro.data();
-    if (!PX_get_record(m_e->doc, n, reg)) {
+    const pxhead_t *h = m_e->doc->px_head;
+    // Os blocos e as contagens vêm da estrutura conferida na abertura: o
+    // registro está dentro do arquivo.
+    const auto &primeiros = m_e->primeiroDoBloco;
+    const int b = int(std::upper_bound(primeiros.begin(), primeiros.end(), n) - primeiros.begin()) - 1;
+    const char *origem = n < 0 || n >= registros() || b < 0
+                             ? nullptr
+                             : m_e->tabela.trecho(m_e->blocos[b].primeiroByte + qint64(n - primeiros[b]) * h->px_recordsize,
+                                                  h->px_recordsize);
+    if (!origem) {
+        m_valores.clear();
         m_erro = QStringLiteral("o registro %1 não pode ser lido").arg(n + 1);
-        if (!m_e->erroPx.isEmpty()) m_erro += QStringLiteral(" (%1)").arg(m_e->erroPx);
         return false;
     }
-    const pxhead_t *h = m_e->doc->px_head;
+    // A lista guarda a capacidade de um registro para o outro.
+    m_valores.resize(h->px_numfields);
+    char *reg = m_e->registro.data();
+    std::memcpy(reg, origem, size_t(h->px_recordsize));
     pxdoc_t *doc = m_e->doc;
     // Data fora de 01/01/0001..31/12/9999 só vem de arquivo estragado; virar
     // texto vazio perderia o valor sem aviso.
@@ -319,7 +363,7 @@ bool Leitor::ler(int n)
         QString v;
         // Nos campos que não são texto, todos os bytes zerados são o nulo do Paradox.
         if (f.px_ftype != pxfAlpha && std::all_of(p, p + f.px_flen, [](char b) { return b == 0; })) {
-            m_valores << v;
+            m_valores[i] = v;
             continue;
         }
         long inteiro = 0;
@@ -405,7 +449,7 @@ bool Leitor::ler(int n)
             // Gráficos e bytes não existem nas tabelas da versão anterior.
             break;
         }
-        m_valores << v;
+        m_valores[i] = std::move(v);
     }
     return true;
 }

@@ -117,12 +117,13 @@ bool Origem::abrir(const QString &pasta, const QString &arquivo, const dados::De
 
 bool Origem::ler(int n)
 {
-    m_valores.clear();
     if (!m_leitor.ler(n)) {
+        m_valores.clear();
         m_erro = m_leitor.erro();
         return false;
     }
-    for (int i = 0; i < m_campos.size(); ++i) m_valores.append(paraCampo(m_tipos[i], m_leitor.texto(m_colunas[i])));
+    m_valores.resize(m_campos.size());
+    for (int i = 0; i < m_campos.size(); ++i) m_valores[i] = paraCampo(m_tipos[i], m_leitor.texto(m_colunas[i]));
     return true;
 }
 

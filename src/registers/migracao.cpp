@@ -135,9 +135,14 @@ void copiar(dados::BancoDados &banco, importacao::Origem &origem, const Tabela &
             cursor.abrir();
             completa = percorrer(total, [&] { importacao::gravarPorChave(cursor, origem); });
         } else {
-            // Tabela vazia: inclusões com os números de origem, sem busca.
-            dados::Inclusao inclusao(banco, t.tabela, origem.campos());
-            completa = percorrer(total, [&] { inclusao.incluir(origem.valores()); });
+            // Tabela vazia: inclusões com os números de origem, sem busca, e os
+            // índices das ordens montados uma vez no fim.
+            if (total > 0) banco.retirarIndices(t.tabela, transacao);
+            {
+                dados::Inclusao inclusao(banco, t.tabela, origem.campos());
+                completa = percorrer(total, [&] { inclusao.incluir(origem.valores()); });
+            }
+            if (completa && total > 0) banco.refazerIndices(t.tabela, transacao);
         }
         if (!completa) return;  // a transação é desfeita aqui
         transacao.confirmar();
