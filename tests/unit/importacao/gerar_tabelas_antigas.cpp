@@ -1,7 +1,9 @@
 // Prepara os roteiros da importação: grava as três tabelas da versão
 // anterior com o pxlib em PASTA/antigo e registra nela o alias "Tarvelisco"
-// em PASTA/config/aliases.ini.
+// em PASTA/config/aliases.ini. As outras tabelas de dados (ordens, recibos,
+// caixa...) vão junto, para o roteiro da migração completa.
 #include "escritorparadox.h"
+#include "versaoanterior.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,12 @@ int main(int argc, char **argv)
                     escrever(QDir(antigo).filePath("tbmotociclista.db"), camposMotociclistas(), {m}) &&
                     escrever(QDir(antigo).filePath("tbdespesa.DB"), camposDespesas(), {});
     if (!ok) return 1;
+    for (const versaoanterior::Tabela &t : versaoanterior::tabelas()) {
+        static const QStringList cadastros{"tbclientes", "tbmotociclista", "tbdespesa"};
+        if (cadastros.contains(t.tabela)) continue;
+        if (!escrever(QDir(antigo).filePath(t.arquivo), t.campos, versaoanterior::linhas(t))) return 1;
+    }
+    if (!versaoanterior::gravarUsuarios(antigo)) return 1;
     QFile ini(base.filePath("config/aliases.ini"));
     if (!ini.open(QIODevice::WriteOnly)) return 1;
     ini.write("[Tarvelisco]\nTIPO=PARADOX\nPARAMETROS=PATH:\"" + antigo.toUtf8() +

@@ -162,6 +162,36 @@ TEST_F(Importacao, ArquivoAusenteCorrompidoOuSemCampoEFalhaClara)
                   .arg(antiga.filePath("tbdespesa.db")));
 }
 
+// O valor lido vai à forma de texto do campo atual sem perder nada.
+TEST(ValorAntigo, VaiParaAFormaDoCampoAtual)
+{
+    using dados::TipoCampo;
+    struct Caso {
+        TipoCampo tipo;
+        const char *lido;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {TipoCampo::Hora, "08:30:00", "08:30"},      // hora do Paradox
+        {TipoCampo::Hora, "08:30", "08:30"},         // hora gravada como texto
+        {TipoCampo::Hora, "123:45", "123:45"},       // total de horas
+        {TipoCampo::Data, "05/03/2008 10:11:12", "05/03/2008"},  // carimbo
+        {TipoCampo::Data, "05/03/2008", "05/03/2008"},
+        {TipoCampo::Decimal, "12,5", "12,50"},       // campo numérico
+        {TipoCampo::Decimal, "12", "12,00"},
+        {TipoCampo::Decimal, ",5", "0,50"},
+        {TipoCampo::Decimal, "-,5", "-0,50"},
+        {TipoCampo::Decimal, "30,00", "30,00"},      // dinheiro do Paradox
+        {TipoCampo::Decimal, "12,345", "12,345"},    // casas a mais ficam
+        {TipoCampo::Decimal, "12.5", "12.5"},        // recusado depois, na gravação
+        {TipoCampo::Decimal, "", ""},                // nulo
+        {TipoCampo::Texto, "08:30:00", "08:30:00"},
+        {TipoCampo::Texto, "12,5", "12,5"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(importacao::paraCampo(c.tipo, QString::fromUtf8(c.lido)), QString::fromUtf8(c.esperado)) << c.lido;
+}
+
 TEST_F(Importacao, PastaAntigaVemDoAliasOuDaPastaPessoal)
 {
     QTemporaryDir config;

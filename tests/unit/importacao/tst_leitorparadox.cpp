@@ -3,6 +3,7 @@
 #include "processocomprazo.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 
@@ -201,6 +202,61 @@ TEST_F(LeitorParadox, BcdComCasasTrocadasFicaVazio)
     ASSERT_TRUE(l.ler(0)) << l.erro().toStdString();
     EXPECT_EQ(l.texto(0), "");
     EXPECT_EQ(l.texto(1), "X");
+}
+
+// Memorandos: o curto fica no registro; o médio num bloco de tipo 3 e o
+// longo num de tipo 2 do arquivo .MB (gravado pelo pxlib).
+TEST_F(LeitorParadox, MemorandosVemDoArquivoMB)
+{
+    const QString medio = QStringLiteral("Entregar na portaria.\r\nFalar com a Sra. Conceição — ação.");
+    const QString longo = QStringLiteral("Observação longa; ").repeated(200) + QStringLiteral("fim");
+    const QVector<QStringList> linhas{{"000001", "curto"}, {"000002", medio}, {"000003", longo}, {"000004", ""}};
+    ASSERT_TRUE(escrever(caminho("m.db"), {alfa("COD", 6), memorando("OBS", 10)}, linhas));
+    paradox::Leitor l;
+    ASSERT_TRUE(l.abrir(caminho("m.db"))) << l.erro().toStdString();
+    for (int i = 0; i < linhas.size(); ++i) {
+        ASSERT_TRUE(l.ler(i)) << l.erro().toStdString();
+        EXPECT_EQ(l.texto(1), linhas[i][1]) << "registro " << i;
+    }
+}
+
+TEST_F(LeitorParadox, MemorandoEstragadoEhErroClaroSemTravar)
+{
+    const QVector<QStringList> linhas{{"000001", "curto"}, {"000002", QString(300, 'x')}};
+    ASSERT_TRUE(escrever(caminho("m.db"), {alfa("COD", 6), memorando("OBS", 10)}, linhas));
+    const QByteArray db = conteudo(caminho("m.db")), mb = conteudo(caminho("m.MB"));
+    ASSERT_FALSE(mb.isEmpty());
+    // Endereço (posição do bloco | índice) e tamanho do memorando do segundo
+    // registro: depois do código (6 bytes) e do começo do texto (10 bytes).
+    const int registro = primeiroRegistro(db) + 26;
+    const int endereco = registro + 6 + 10;
+    const int bloco = (le16(db, endereco) | le16(db, endereco + 2) << 16) & 0xffffff00;
+    struct Caso {
+        const char *nome;
+        std::function<void(QByteArray &, QByteArray &)> estragar;
+        const char *erro;
+    };
+    const Caso casos[] = {
+        {"sem o .MB", [](QByteArray &, QByteArray &m) { m.clear(); }, "falta o arquivo de memorandos m.mb"},
+        {"MB cortado", [](QByteArray &, QByteArray &m) { m.truncate(4096); }, "endereço fora do arquivo"},
+        {"tipo de bloco desconhecido", [&](QByteArray &, QByteArray &m) { m[bloco] = 7; }, "bloco de tipo 7"},
+        {"índice além da tabela do bloco", [&](QByteArray &d, QByteArray &) { d[endereco] = char(200); },
+         "índice fora da tabela"},
+        {"tamanho que não bate com o bloco", [&](QByteArray &d, QByteArray &) { poe16(d, endereco + 4, 301); },
+         "bloco do tipo 3 incoerente"},
+        {"endereço depois do fim", [&](QByteArray &d, QByteArray &) { poe16(d, endereco + 2, 0x7fff); },
+         "endereço fora do arquivo"},
+    };
+    for (const Caso &c : casos) {
+        QByteArray d = db, m = mb;
+        c.estragar(d, m);
+        ASSERT_TRUE(gravarConteudo(caminho("m.db"), d));
+        QFile::remove(caminho("m.MB"));
+        if (!m.isEmpty()) ASSERT_TRUE(gravarConteudo(caminho("m.MB"), m));
+        const auto r = lerComPrazo(caminho("m.db"));
+        ASSERT_TRUE(r.has_value()) << c.nome << ": a leitura não terminou";
+        EXPECT_NE(r->find(c.erro), std::string::npos) << c.nome << ": " << *r;
+    }
 }
 
 TEST_F(LeitorParadox, NaoAlteraOArquivoLido)

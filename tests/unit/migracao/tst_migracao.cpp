@@ -2,6 +2,7 @@
 // dois motores, a recusa de um destino com movimento, arquivos estragados,
 // falha num registro e cancelamento.
 #include "ambiente.h"
+#include "data/consulta.h"
 #include "registers/migracao.h"
 
 #include <QFile>
@@ -29,6 +30,19 @@ protected:
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &i)
 {
     return i.param == Motor::Sqlite ? "SQLite" : "PostgreSQL";
+}
+
+// Toda ordem declarada lê pelo índice (sem ordenar numa árvore temporária):
+// os índices tirados durante a carga voltaram, na tabela confirmada e na desfeita.
+void conferirIndices(dados::BancoDados &banco)
+{
+    for (const dados::DefTabela &d : dados::tabelas())
+        for (const dados::DefIndice &i : d.indices) {
+            dados::Consulta q(banco, d.nome);
+            q.ordenarPor(i.campos.join(';'));
+            const QString plano = q.plano().join(" / ");
+            EXPECT_FALSE(plano.contains("TEMP B-TREE")) << d.nome.toStdString() << ": " << plano.toStdString();
+        }
 }
 
 const migracao::Contagem &contagem(const migracao::Resultado &r, const QString &tabela)
@@ -269,6 +283,7 @@ TEST_F(Migracao, FalhaNumRegistroDesfazSoAquelaTabela)
         EXPECT_TRUE(q.filter("Ordens de serviço").value(0).endsWith("erro")) << q.join('\n').toStdString();
         EXPECT_TRUE(q.filter("Recibos").value(0).contains(QRegularExpression(" 12 +12 +ok$")))
             << q.join('\n').toStdString();
+        conferirIndices(banco());
     }
 }
 
