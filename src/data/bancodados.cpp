@@ -288,7 +288,7 @@ BancoDados::BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas
         // Páginas lidas por mapeamento e um cache maior: as buscas indexadas
         // deixam de fazer uma chamada de sistema por página.
         executar(QStringLiteral("PRAGMA mmap_size=268435456"));
-        executar(QStringLiteral("PRAGMA cache_size=-32768"));
+        definirCacheDeCarga(false);
     } catch (...) {
         fecharConexao();
         throw;
@@ -506,6 +506,15 @@ void BancoDados::refazerIndices(const QString &nome, const Transacao &)
     const DefTabela &t = tabela(nome);
     for (const IndiceSql &i : indicesDe(t))
         if (!i.unico) executar(criacaoIndice(t, i));
+}
+
+void BancoDados::definirCacheDeCarga(bool carga)
+{
+    if (m_servidor) return;
+    // Em KiB (negativo, na convenção do SQLite): 32 MiB no uso normal; numa
+    // carga, 256 MiB, para que as páginas gravadas não voltem a ser lidas do
+    // diário ao montar os índices no fim.
+    executar(carga ? QStringLiteral("PRAGMA cache_size=-262144") : QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 // Toda coluna declarada existe no arquivo com a afinidade que a guarda sem

@@ -84,12 +84,12 @@ public:
     // O mesmo dentro de uma transação já aberta (a carga que troca o conteúdo
     // da tabela): desfeita a transação, as linhas voltam.
     void esvaziar(const QString &tabela, const Transacao &aberta);
-    // Carga de muitas linhas numa tabela, dentro da transação dada: os índices
-    // das ordens saem antes e voltam no fim, montados de uma vez (custa uma
-    // fração de mantê-los linha a linha). A chave única fica o tempo todo.
-    // Desfeita a transação, os índices voltam como eram.
+    // Peças da carga em lote (data/cargaemlote.h): os índices das ordens de
+    // uma tabela, tirados e montados dentro da transação dada, e o cache de
+    // páginas maior enquanto a carga dura.
     void retirarIndices(const QString &tabela, const Transacao &aberta);
     void refazerIndices(const QString &tabela, const Transacao &aberta);
+    void definirCacheDeCarga(bool carga);
 
     // Leituras preparadas direto no SQLite (caminho quente dos cursores).
     LeituraDireta &leitura() { return *m_leitura; }

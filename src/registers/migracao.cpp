@@ -1,6 +1,7 @@
 #include "registers/migracao.h"
 
 #include "data/bancodados.h"
+#include "data/cargaemlote.h"
 #include "data/cursor.h"
 #include "data/errodados.h"
 #include "data/inclusao.h"
@@ -135,14 +136,14 @@ void copiar(dados::BancoDados &banco, importacao::Origem &origem, const Tabela &
             cursor.abrir();
             completa = percorrer(total, [&] { importacao::gravarPorChave(cursor, origem); });
         } else {
-            // Tabela vazia: inclusões com os números de origem, sem busca, e os
-            // índices das ordens montados uma vez no fim.
-            if (total > 0) banco.retirarIndices(t.tabela, transacao);
+            // Tabela vazia: inclusões com os números de origem, sem busca, numa
+            // carga em lote (índices das ordens montados uma vez no fim).
+            dados::CargaEmLote carga(banco, t.tabela, transacao);
             {
                 dados::Inclusao inclusao(banco, t.tabela, origem.campos());
                 completa = percorrer(total, [&] { inclusao.incluir(origem.valores()); });
             }
-            if (completa && total > 0) banco.refazerIndices(t.tabela, transacao);
+            if (completa) carga.concluir();
         }
         if (!completa) return;  // a transação é desfeita aqui
         transacao.confirmar();

@@ -18,6 +18,9 @@ for f in usr/bin/tarvelisco usr/bin/tarvelisco-alias usr/share/applications/tarv
   [ -e "$tmp/raiz/$f" ] || falha "falta $f no pacote"
 done
 [ -x "$tmp/raiz/usr/bin/tarvelisco" ] || falha "tarvelisco sem permissão de execução"
+# A migração da versão anterior vai junto e roda sem telas nem banco.
+[ -x "$tmp/raiz/usr/bin/tarvelisco-migrar" ] || falha "falta usr/bin/tarvelisco-migrar no pacote"
+"$tmp/raiz/usr/bin/tarvelisco-migrar" --help > /dev/null 2>&1 || falha "tarvelisco-migrar instalado não roda"
 
 depende=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6sql6-sqlite libqt6sql6-psql libsqlite3-0 libssl3; do

@@ -7,13 +7,72 @@
 #include "data/datamodule.h"
 #include "versaoanterior.h"
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <vector>
+
 namespace {
+
+// Roda o comando num pseudoterminal, como numa janela de terminal: a saída
+// (com os \r e \n do terminal) e o código de saída; nada se não terminou
+// no prazo.
+std::optional<std::pair<int, QByteArray>> rodarNoTerminal(const QStringList &argumentos,
+                                                          const QList<QByteArray> &ambiente)
+{
+    // Tudo montado antes do fork: no filho só execve.
+    std::vector<QByteArray> args{QByteArray(MIGRAR)};
+    for (const QString &a : argumentos) args.push_back(QFile::encodeName(a));
+    std::vector<char *> argv;
+    for (QByteArray &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    QList<QByteArray> vars = ambiente;
+    for (char **e = environ; *e; ++e) vars.append(QByteArray(*e));
+    std::vector<char *> envp;
+    for (QByteArray &v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    int mestre = -1;
+    const pid_t filho = forkpty(&mestre, nullptr, nullptr, nullptr);
+    if (filho < 0) return std::nullopt;
+    if (filho == 0) {
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    QByteArray saida;
+    QElapsedTimer prazo;
+    prazo.start();
+    pollfd p{mestre, POLLIN, 0};
+    while (prazo.elapsed() < 120000) {
+        if (poll(&p, 1, 1000) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = read(mestre, buf, sizeof buf);
+        if (n <= 0) break;  // o filho fechou o terminal
+        saida.append(buf, int(n));
+    }
+    // Terminal fechado: o filho está saindo; espera o fim dentro do mesmo prazo.
+    int estado = 0;
+    pid_t fim = 0;
+    while ((fim = waitpid(filho, &estado, WNOHANG)) == 0 && prazo.elapsed() < 120000) usleep(10000);
+    close(mestre);
+    if (fim != filho) {
+        kill(filho, SIGKILL);
+        waitpid(filho, &estado, 0);
+        return std::nullopt;
+    }
+    return std::make_pair(WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, saida);
+}
 
 struct Execucao {
     int codigo = -1;
@@ -116,6 +175,20 @@ TEST_F(ComandoMigrar, MigraComProgressoEQuadroERecusaASegundaSemSubstituir)
     e = rodar({"--substituir", antiga.path()});
     EXPECT_EQ(e.codigo, 0) << e.saida.toStdString() << e.erros.toStdString();
     EXPECT_EQ(contar("tbordem"), 12);
+}
+
+TEST_F(ComandoMigrar, NoTerminalOProgressoDeCadaTabelaEhReescritoNaMesmaLinha)
+{
+    const auto r = rodarNoTerminal({antiga.path()}, {"TARVELISCO_CONFIG=" + QFile::encodeName(config.path()),
+                                                     "HOME=" + QFile::encodeName(casa.path())});
+    ASSERT_TRUE(r.has_value()) << "tarvelisco-migrar não terminou";
+    const QString saida = QString::fromUtf8(r->second);
+    EXPECT_EQ(r->first, 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("\r\x1b[KOrdens de serviço (tbordem.db): 0 de 12")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("\r\x1b[KOrdens de serviço (tbordem.db): 12 de 12\r\n")) << saida.toStdString();
+    // A linha do começo foi reescrita, não seguida de outra.
+    EXPECT_FALSE(saida.contains("(tbordem.db): 0 de 12\r\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Migração concluída: todas as contagens conferem.")) << saida.toStdString();
 }
 
 TEST_F(ComandoMigrar, TabelaEstragadaSaiComErroENomeiaOArquivo)
