@@ -70,7 +70,7 @@ bool Programa::iniciar()
                       msg::tituloPrincipal());
             return false;
         }
-        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock")));
+        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(dados::arquivoTrava()));
         m_trava->setStaleLockTime(0);
         if (!m_trava->tryLock(0)) {
             msg::informacao(QStringLiteral("O sistema já foi inicializado!"), msg::tituloPrincipal());

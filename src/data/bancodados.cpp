@@ -261,11 +261,76 @@ void BancoDados::ajustarContadores()
     for (const DefTabela &t : std::as_const(m_tabelas)) {
         QStringList contadores{QStringLiteral("rowid")};
         if (t.campoAuto() >= 0) contadores.append(t.campos[t.campoAuto()].nome);
+        // pg_get_serial_sequence lê a coluna como está, sem aspas: citada
+        // ("CONT") seria outra coluna, que não existe.
         for (const QString &c : contadores)
             executar(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
                                     "COALESCE((SELECT MAX(%3) FROM %4), 0) + 1, false)")
-                         .arg(t.nome, c == QLatin1String("rowid") ? c : citar(c), citar(c), citar(t.nome)));
+                         .arg(t.nome, c, citar(c), citar(t.nome)));
     }
+}
+
+namespace {
+
+// Sequência da coluna identity no servidor, com o nome já citado pelo catálogo.
+QString sequenciaServidor(BancoDados &banco, const DefTabela &t)
+{
+    QSqlQuery &q = banco.preparada(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"));
+    q.bindValue(0, t.nome);
+    q.bindValue(1, t.campos[t.campoAuto()].nome);  // sem aspas, ver ajustarContadores
+    banco.executar(q);
+    const QString r = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    if (r.isEmpty()) throw ErroDados(QStringLiteral("A tabela %1 não tem o contador automático no servidor.").arg(t.nome));
+    return r;
+}
+
+}  // namespace
+
+// O AUTOINCREMENT do SQLite guarda em sqlite_sequence o maior número já dado;
+// no servidor é a sequência da coluna identity.
+qint64 BancoDados::ultimoContador(const QString &nome)
+{
+    const DefTabela &t = tabela(nome);
+    if (t.campoAuto() < 0) return 0;
+    const qint64 maior = valorUnico(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                        .arg(citar(t.campos[t.campoAuto()].nome), citar(t.nome)))
+                             .toLongLong();
+    QSqlQuery &q = preparada(m_servidor ? QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE last_value - 1 "
+                                                         "END FROM %1")
+                                              .arg(sequenciaServidor(*this, t))
+                                        : QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"));
+    if (!m_servidor) q.bindValue(0, t.nome);
+    executar(q);
+    const qint64 dado = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return qMax(maior, dado);
+}
+
+void BancoDados::avancarContador(const QString &nome, qint64 ultimo)
+{
+    const DefTabela &t = tabela(nome);
+    if (t.campoAuto() < 0 || ultimo <= ultimoContador(t.nome)) return;
+    if (m_servidor) {
+        QSqlQuery &q = preparada(QStringLiteral("SELECT setval(CAST(? AS regclass), ?, true)"));
+        q.bindValue(0, sequenciaServidor(*this, t));
+        q.bindValue(1, ultimo);
+        executar(q);
+        q.finish();
+        return;
+    }
+    QSqlQuery &q = preparada(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"));
+    q.bindValue(0, ultimo);
+    q.bindValue(1, t.nome);
+    executar(q);
+    const bool havia = q.numRowsAffected() > 0;
+    q.finish();
+    if (havia) return;
+    QSqlQuery &i = preparada(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"));
+    i.bindValue(0, t.nome);
+    i.bindValue(1, ultimo);
+    executar(i);
+    i.finish();
 }
 
 BancoDados::BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas, Diario diario)

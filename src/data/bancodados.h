@@ -75,6 +75,12 @@ public:
     // Zera o contador automático para continuar depois do maior valor já
     // gravado (depois de uma cópia com os números de origem).
     void ajustarContadores();
+    // Último número que o contador automático da tabela já deu, também o de
+    // linhas apagadas depois (0 sem contador ou nunca usado).
+    qint64 ultimoContador(const QString &tabela);
+    // Faz o contador da tabela seguir depois de `ultimo`, nunca para trás:
+    // a cópia de outro banco não repete o número de uma linha apagada lá.
+    void avancarContador(const QString &tabela, qint64 ultimo);
 
     // Custa microssegundos: quem guarda leituras compara antes de reaproveitá-las.
     MarcaAlteracoes marcaAlteracoes();

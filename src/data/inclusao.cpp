@@ -29,4 +29,15 @@ void Inclusao::incluir(const QStringList &valores)
     m_banco.executar(m_q);
 }
 
+void Inclusao::incluirGuardados(const QVector<QVariant> &valores)
+{
+    if (valores.size() != m_campos.size())
+        throw ErroDados(QStringLiteral("A inclusão em %1 recebeu %2 valores para %3 campos.")
+                            .arg(m_def.nome)
+                            .arg(valores.size())
+                            .arg(m_campos.size()));
+    for (int i = 0; i < valores.size(); ++i) m_q.bindValue(i, valores[i]);
+    m_banco.executar(m_q);
+}
+
 }  // namespace dados

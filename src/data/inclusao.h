@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 namespace dados {
 
@@ -16,6 +18,10 @@ public:
     // Um valor por campo, na ordem dada; lança ErroDados com o texto da
     // conversão recusada ou do banco.
     void incluir(const QStringList &valores);
+    // Valores já na forma do banco, lidos de outro banco por
+    // Cursor::valoresGuardados (cópia entre bancos): vão como estão, sem
+    // conversão, inclusive o número de um contador automático.
+    void incluirGuardados(const QVector<QVariant> &valores);
 
 private:
     BancoDados &m_banco;
