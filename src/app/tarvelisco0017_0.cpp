@@ -154,34 +154,38 @@ void TTarvelisco0017_0::criarPermissoes(QBoxLayout *onde)
             grupos.last().caixas.append({e.nivel == 2 ? submenu + QStringLiteral(" - ") + texto : texto, campo});
     }
 
-    // Dois grupos por linha; o de mais de uma coluna de caixas fica numa
-    // linha só dele.
+    // Duas colunas de grupos, cada grupo na mais curta até ali; o de mais de
+    // uma coluna de caixas vai embaixo, na largura toda.
     const int porColuna = 8;
-    auto *grade = new QGridLayout;
-    int linha = 0, coluna = 0;
+    QVBoxLayout *colunas[2] = {new QVBoxLayout, new QVBoxLayout};
+    int altura[2] = {0, 0};
+    auto *largos = new QVBoxLayout;
     for (const Grupo &g : std::as_const(grupos)) {
         if (g.caixas.isEmpty()) continue;
         auto *caixa = new QGroupBox(g.menu, this);
         auto *gl = new QGridLayout(caixa);
+        gl->setVerticalSpacing(2);
         for (int i = 0; i < g.caixas.size(); ++i) {
             auto *c = new QCheckBox(g.caixas[i].first, caixa);
             c->setObjectName(QStringLiteral("Ck_") + g.caixas[i].second);
             gl->addWidget(c, i % porColuna, i / porColuna);
             m_permissoes.append({c, g.caixas[i].second});
         }
-        const bool larga = g.caixas.size() > porColuna;
-        if (larga && coluna > 0) {
-            ++linha;
-            coluna = 0;
+        if (g.caixas.size() > porColuna) {
+            largos->addWidget(caixa);
+            continue;
         }
-        grade->addWidget(caixa, linha, coluna, 1, larga ? 2 : 1);
-        coluna += larga ? 2 : 1;
-        if (coluna > 1) {
-            ++linha;
-            coluna = 0;
-        }
+        const int k = altura[1] < altura[0] ? 1 : 0;
+        colunas[k]->addWidget(caixa);
+        altura[k] += g.caixas.size() + 2;  // o título conta como duas linhas
     }
-    onde->addLayout(grade);
+    auto *lado = new QHBoxLayout;
+    for (QVBoxLayout *c : colunas) {
+        c->addStretch(1);
+        lado->addLayout(c, 1);
+    }
+    onde->addLayout(lado);
+    onde->addLayout(largos);
 }
 
 void TTarvelisco0017_0::ativar()
