@@ -16,6 +16,8 @@ const QVector<EntradaMenu> &entradasMenu()
          "TTarvelisco0014_04", "senha"},
         {"N11", "-", "", 1, nullptr, nullptr},
         {"PermissodeAcesso1", "Permissão de Acesso", "Permissão de acesso", 1, "TTarvelisco0015_0", nullptr},
+        // Entradas novas só no fim dos menus: as posições acima não mudam.
+        {"Usuarios1", "Usuários", "Cadastro de usuários", 1, "TTarvelisco0014_05", "senha"},
 
         {"Emisso1", "Emissão", "Emissão", 0, nullptr, nullptr},
         {"OrdemdeServio1", "Ordem de Serviço", "Emissão de ordem de serviço", 1, "TTarvelisco0021_0", "atendente"},
@@ -87,6 +89,8 @@ const QVector<EntradaMenu> &entradasMenu()
         {"DadosdaEmpresa1", "Dados da Empresa", "Dados da empresa", 1, "TTarvelisco00Emp_0", nullptr},
         {"N3", "-", "", 1, nullptr, nullptr},
         {"DescriodosMdulosdoSistema1", "Descrição dos Módulos do Sistema", "", 1, "TTarvelisco00Sbr_0", nullptr},
+        {"N12", "-", "", 1, nullptr, nullptr},
+        {"TrocarSenha1", "Trocar Senha", "Trocar a senha do usuário", 1, "TTarvelisco0016_0", nullptr},
     };
     return e;
 }

@@ -19,6 +19,8 @@
 #include "registers/tarvelisco0014_03.h"
 #include "service/tarvelisco0014_04.h"
 #include "app/tarvelisco0015_0.h"
+#include "app/tarvelisco0016_0.h"
+#include "app/tarvelisco0017_0.h"
 #include "service/tarvelisco0021_0.h"
 #include "service/tarvelisco0021_3.h"
 #include "service/tarvelisco0021_5.h"
@@ -148,6 +150,9 @@ void Programa::criarTelas()
     new TTarvelisco0014_031(p);
     new TTarvelisco0014_04(p);
     new TTarvelisco0014_041(p);
+    new TTarvelisco0014_05(p);
+    new TTarvelisco0016_0(p);
+    new TTarvelisco0017_0(p);
     // As pesquisas dos cadastros (a ordem de serviço usa as de clientes e de
     // motociclistas); as telas de cadastro podem já tê-las criado.
     if (!telas::buscar(QStringLiteral("TTarvelisco0011_1"))) new TTarvelisco0011_1(p);

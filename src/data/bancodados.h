@@ -16,7 +16,8 @@ struct sqlite3;
 namespace dados {
 
 // Versão da estrutura das tabelas que este programa grava (PRAGMA user_version).
-constexpr int kVersaoEsquema = 2;
+// A 3 é de outro ramo (tbempresa.CHAVEPIX); a junção dos dois acerta o número.
+constexpr int kVersaoEsquema = 4;
 
 class Cursor;
 class LeituraDireta;

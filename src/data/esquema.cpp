@@ -130,6 +130,9 @@ QVector<DefTabela> criarTabelas()
     for (int i = 1; i <= 3; ++i) usu.append(L(QByteArray("DupFat" + QByteArray::number(i))));
     for (int i = 1; i <= 4; ++i) usu.append(L(QByteArray("Caixa" + QByteArray::number(i))));
     usu.append(L("Backup"));
+    // "ATIVO" ou "BLOQUEADO", como clientes e motociclistas; vazio (usuários
+    // de antes do campo) vale como ativo.
+    usu.append(T("SITUACAO", 10));
     v.append(montar("tbusuario", usu, "Usuario", {}, {}));
     return v;
 }

@@ -3,6 +3,7 @@
 #include "data/cursor.h"
 #include "data/errodados.h"
 #include "data/errosbanco.h"
+#include "nucleo/usuarios.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -96,7 +97,7 @@ TEST_F(Versao, BancoDaVersaoUmGanhaTelefonesDeDezCaracteres)
               T(""));
     {
         dados::BancoDados b(arquivo, dados::tabelas());
-        EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), 2);
+        EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
         for (const char *campo : {"TELEFONE1_1", "TELEFONE1_2", "TELEFONE2_1", "TELEFONE2_2"})
             EXPECT_EQ(b.tabela(T("tbclientes")).campo(T(campo))->largura, 10) << campo;
         for (const char *campo : {"TELEFONE1", "TELEFONE2"})
@@ -123,6 +124,28 @@ TEST_F(Versao, BancoDaVersaoUmGanhaTelefonesDeDezCaracteres)
     c.abrir();
     ASSERT_TRUE(c.localizarChave({T("000001")}));
     EXPECT_EQ(c.texto(T("TELEFONE1_2")), T("98765-1234"));
+}
+
+// Banco da versão 2, sem a situação do usuário: a coluna entra vazia e
+// ninguém fica bloqueado; senha e permissões como estavam.
+TEST_F(Versao, BancoDaVersaoDoisGanhaSituacaoDoUsuarioSemBloquearNinguem)
+{
+    ASSERT_EQ(sqlDireto(arquivo, T("ALTER TABLE tbusuario DROP COLUMN SITUACAO; "
+                                   "INSERT INTO tbusuario (Usuario, Login1, Cadastro1) VALUES ('ANA', 'hash', 'True'); "
+                                   "PRAGMA user_version=2;")),
+              T(""));
+    dados::BancoDados b(arquivo, dados::tabelas());
+    EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
+    ASSERT_TRUE(temColuna(arquivo, T("tbusuario"), T("SITUACAO")));
+    const usuarios::Usuario ana = usuarios::ler(b, T("ANA"));
+    EXPECT_EQ(ana.nome, T("ANA"));
+    EXPECT_FALSE(ana.bloqueado);
+    EXPECT_TRUE(ana.permissoes.value(T("Cadastro1")));
+    dados::Cursor u(b, T("tbusuario"));
+    u.abrir();
+    ASSERT_TRUE(u.localizarChave({T("ANA")}));
+    EXPECT_EQ(u.texto(T("Login1")), T("hash"));
+    EXPECT_EQ(u.texto(T("SITUACAO")), T(""));
 }
 
 // Um passo que não pode ser feito desfaz os anteriores: versão e colunas ficam como estavam.
