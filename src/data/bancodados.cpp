@@ -429,6 +429,12 @@ void BancoDados::migrar(int deVersao)
         // sobe para que um programa anterior, cujas máscaras cortariam o
         // nono algarismo ao regravar o cadastro, recuse o arquivo.
     }
+    if (deVersao < 3) {
+        // Versão 3: tbempresa.CHAVEPIX, a chave PIX da cobrança nos recibos e
+        // ordens de serviço. A coluna entra vazia, e sem chave nenhum
+        // documento muda.
+        criarTabelasEColunas();
+    }
 }
 
 void BancoDados::criarTabelasEColunas()

@@ -16,7 +16,7 @@ struct sqlite3;
 namespace dados {
 
 // Versão da estrutura das tabelas que este programa grava (PRAGMA user_version).
-constexpr int kVersaoEsquema = 2;
+constexpr int kVersaoEsquema = 3;
 
 class Cursor;
 class LeituraDireta;
