@@ -494,10 +494,15 @@ void BancoDados::migrar(int deVersao)
         // sobe para que um programa anterior, cujas máscaras cortariam o
         // nono algarismo ao regravar o cadastro, recuse o arquivo.
     }
+    if (deVersao < 3) {
+        // Versão 3: tbempresa.CHAVEPIX, a chave PIX da cobrança nos recibos e
+        // ordens de serviço. A coluna entra vazia, e sem chave nenhum
+        // documento muda.
+        criarTabelasEColunas();
+    }
     if (deVersao < 4) {
         // Versão 4: tbusuario.SITUACAO (usuário bloqueado). A coluna entra
         // vazia, que vale como ativo: ninguém perde o acesso na migração.
-        // Numerada 4 para não colidir com a 3 de outro ramo (CHAVEPIX).
         criarTabelasEColunas();
     }
 }

@@ -16,7 +16,6 @@ struct sqlite3;
 namespace dados {
 
 // Versão da estrutura das tabelas que este programa grava (PRAGMA user_version).
-// A 3 é de outro ramo (tbempresa.CHAVEPIX); a junção dos dois acerta o número.
 constexpr int kVersaoEsquema = 4;
 
 class Cursor;

@@ -93,7 +93,8 @@ QVector<DefTabela> criarTabelas()
     QVector<DefCampo> emp{T("RAZAOSOCIAL", 50), T("NOMEFAN", 50), T("CNPJ", 20), T("INSCREST", 20)};
     emp += blocoEndereco(1, 50, 10);
     emp += blocoEndereco(2, 50, 10);
-    emp += {T("BANCO", 20), T("AGENCIA", 10), T("CONTAC", 10), T("SITE", 40), T("EMAIL", 40), D("DATA")};
+    emp += {T("BANCO", 20), T("AGENCIA", 10), T("CONTAC", 10), T("SITE", 40), T("EMAIL", 40), D("DATA"),
+            T("CHAVEPIX", 77)};
     v.append(montar("tbempresa", emp, "RazaoSocial", {}, {}));
 
     v.append(montar("tbentrdesp",

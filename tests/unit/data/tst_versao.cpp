@@ -1,4 +1,6 @@
+#include "../pg/conexaoqt.h"
 #include "auxiliares.h"
+#include "motores.h"
 #include "data/bancodados.h"
 #include "data/cursor.h"
 #include "data/errodados.h"
@@ -146,6 +148,50 @@ TEST_F(Versao, BancoDaVersaoDoisGanhaSituacaoDoUsuarioSemBloquearNinguem)
     ASSERT_TRUE(u.localizarChave({T("ANA")}));
     EXPECT_EQ(u.texto(T("Login1")), T("hash"));
     EXPECT_EQ(u.texto(T("SITUACAO")), T(""));
+}
+
+class VersaoNosMotores : public BancoNosMotores {};
+NOS_DOIS_MOTORES(VersaoNosMotores);
+
+// Banco da versão 2, de antes da chave PIX, no arquivo e no servidor: abre
+// na versão atual com a coluna vazia e a empresa como estava, e a chave gravada
+// fica na próxima abertura.
+TEST_P(VersaoNosMotores, BancoDaVersaoDoisGanhaAChavePix)
+{
+    incluir(T("tbempresa"), {{T("RAZAOSOCIAL"), T("RAPIDO MOTOBOYS LTDA")}, {T("CIDADE1"), T("SAO PAULO")}});
+    banco.reset();
+    const QString tira = T("ALTER TABLE tbempresa DROP COLUMN \"CHAVEPIX\"");
+    const QString arquivo = pasta.filePath(T("t.sqlite3"));
+    std::unique_ptr<ConexaoQt> direta;
+    if (servidor()) {
+        direta = std::make_unique<ConexaoQt>(T("versao2"), conexao);
+        ASSERT_TRUE(QSqlQuery(direta->db()).exec(tira));
+        ASSERT_TRUE(QSqlQuery(direta->db()).exec(T("UPDATE tarvelisco_esquema SET versao = 2")));
+    } else {
+        ASSERT_EQ(sqlDireto(arquivo, tira + T("; PRAGMA user_version=2;")), T(""));
+        ASSERT_FALSE(temColuna(arquivo, T("tbempresa"), T("CHAVEPIX")));
+    }
+    const auto versao = [&] {
+        return servidor() ? direta->valor(T("SELECT versao FROM tarvelisco_esquema")).toInt()
+                          : valorDireto(arquivo, T("PRAGMA user_version")).toInt();
+    };
+    ASSERT_EQ(versao(), 2);
+    for (const char *chave : {"", "+5511987654321"}) {
+        SCOPED_TRACE(chave);
+        banco = abrir();
+        EXPECT_EQ(versao(), dados::kVersaoEsquema);
+        dados::Cursor c(*banco, T("tbempresa"));
+        c.abrir();
+        ASSERT_TRUE(c.temRegistro());
+        EXPECT_EQ(c.contar(), 1);
+        EXPECT_EQ(c.texto(T("RAZAOSOCIAL")), T("RAPIDO MOTOBOYS LTDA"));
+        EXPECT_EQ(c.texto(T("CHAVEPIX")), T(chave));
+        ASSERT_TRUE(c.editar());
+        c.definirTexto(T("CHAVEPIX"), T("+5511987654321"));
+        c.gravar();
+        c.fechar();
+        banco.reset();
+    }
 }
 
 // Um passo que não pode ser feito desfaz os anteriores: versão e colunas ficam como estavam.
