@@ -35,13 +35,14 @@ qint64 contar(dados::BancoDados &banco, const QString &tabela)
 
 // Abrir o banco migra um arquivo de versão anterior e troca o diário; a
 // estação continua usando o original, então quem é aberto é uma cópia dele,
-// feita só lendo. As mensagens falam da pasta de dados, não da temporária.
+// feita só lendo. Uma recusa do conteúdo (versão, estrutura) fala da pasta
+// de dados, não da temporária.
 std::unique_ptr<dados::BancoDados> abrirCopiaDaOrigem(const QString &arquivo, const QTemporaryDir &temporaria,
                                                       const QString &pasta)
 {
     const QString copia = temporaria.filePath(dados::arquivoBanco());
+    dados::copiarArquivoBanco(arquivo, copia);
     try {
-        dados::copiarArquivoBanco(arquivo, copia);
         return std::make_unique<dados::BancoDados>(copia, dados::tabelas(), dados::BancoDados::Diario::ArquivoUnico);
     } catch (const ErroDados &e) {
         QString texto = e.mensagem();

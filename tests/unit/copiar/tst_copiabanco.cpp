@@ -352,12 +352,15 @@ TEST_F(CopiarBancoPg, FalhaNoMeioDesfazTudoEDizATabela)
     }
 }
 
-// Recusas antes de conectar: a conexão com senha, a pasta sem banco e o
-// sistema aberto na pasta. A pasta fica como estava e nada é criado nela.
+// Recusas antes de conectar: a conexão com senha, a pasta sem banco, o
+// sistema aberto na pasta e o banco de versão mais nova (a mensagem fala do
+// arquivo da estação, não da cópia temporária). A pasta fica como estava.
 TEST(CopiarBanco, RecusasAntesDeConectar)
 {
     Estacao comBanco;
     QTemporaryDir semBanco;
+    Estacao maisNova;
+    gravarVersao(maisNova.arquivo(), dados::kVersaoEsquema + 1);
     QLockFile sistemaAberto(QDir(comBanco.pasta()).filePath(dados::arquivoTrava()));
     struct Caso {
         const char *nome;
@@ -373,6 +376,8 @@ TEST(CopiarBanco, RecusasAntesDeConectar)
          T("traz a senha em texto")},
         {"pasta sem banco", semBanco.path(), kSemServidor, false, T("não tem o banco de dados tarvelisco.sqlite3")},
         {"sistema aberto", comBanco.pasta(), kSemServidor, true, T("O sistema está aberto com a pasta de dados")},
+        {"versão mais nova", maisNova.pasta(), kSemServidor, false,
+         T("O banco de dados %1 foi gravado por uma versão mais nova").arg(QDir::toNativeSeparators(maisNova.arquivo()))},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
