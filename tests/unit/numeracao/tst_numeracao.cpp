@@ -1,54 +1,36 @@
 // Numeração "maior + 1" com várias estações: outra estação grava o número que
 // a tela mostrou entre o "&Novo" e a gravação. A gravação fica com o próximo
 // livre, avisa os dois números e não toca no documento da outra estação.
-#include "caixascapturadas.h"
-#include "common/acessodados.h"
 #include "common/inclusaonumerada.h"
 #include "data/consulta.h"
-#include "data/cursor.h"
-#include "data/datamodule.h"
 #include "data/errodados.h"
+#include "registers/apoio.h"
 #include "service/tarvelisco0021_0.h"
 #include "service/tarvelisco0022_0.h"
 #include "service/tarvelisco0031_0.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 
 const QString kOutra = QStringLiteral("OUTRA ESTACAO");
 const QString kNossa = QStringLiteral("ESTA ESTACAO");
 
-class Numeracao : public ::testing::Test {
+class Numeracao : public AmbienteCadastro {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        dm = std::make_unique<TDataModule1>(pasta.path());
-        entrega = std::make_unique<acesso::Entrega>(*dm);
+        AmbienteCadastro::SetUp();
         incluir(QStringLiteral("tbclientes"), {{"CODCLI", "000007"}, {"RAZAOSOCIAL", "SILVA"}, {"SITUACAO", "ATIVO"}});
         incluir(QStringLiteral("tbmotociclista"), {{"COD", "000003"}, {"NOME", "JOAO"}, {"SITUACAO", "ATIVO"}});
     }
     void TearDown() override
     {
         tela.reset();
-        entrega.reset();
-        dm.reset();
+        AmbienteCadastro::TearDown();
     }
 
-    void incluir(const QString &tabela, const QList<QPair<QString, QString>> &campos)
-    {
-        dados::Cursor c(dm->banco(), tabela);
-        c.abrir();
-        c.inserir();
-        for (const auto &p : campos) c.definirTexto(p.first, p.second);
-        c.gravar();
-    }
     // As marcas das linhas com o número, na ordem em que foram gravadas.
     QStringList marcas(const QString &tabela, const QString &campo, const QString &marca, const QString &numero)
     {
@@ -59,16 +41,7 @@ protected:
         while (q.proximo()) r << q.texto(marca);
         return r;
     }
-    qint64 contar(const QString &tabela)
-    {
-        dados::Consulta q(dm->banco(), tabela);
-        return q.contar();
-    }
 
-    QTemporaryDir pasta;
-    CaixasCapturadas caixas;
-    std::unique_ptr<TDataModule1> dm;
-    std::unique_ptr<acesso::Entrega> entrega;
     std::unique_ptr<TelaOperacao> tela;
 };
 
