@@ -31,6 +31,9 @@ QString nomeIndice(const DefTabela &t, const QStringList &campos)
     return citar(nome);
 }
 
+// Primeira chave da trava de inclusões no servidor; a segunda é a tabela.
+constexpr int kTravaInclusoes = 0x54524156;
+
 // Chave das travas de registro no servidor: a tabela nos bits altos, a linha
 // nos baixos (pg_try_advisory_lock de um bigint).
 qint64 chaveTrava(const QVector<DefTabela> &tabelas, const QString &tabela, qint64 id)
@@ -689,6 +692,21 @@ void BancoDados::esvaziar(const QString &nome)
     Transacao t(*this);
     executar(QStringLiteral("DELETE FROM ") + citar(tabela(nome).nome));
     t.confirmar();
+}
+
+void BancoDados::travarInclusoes(const QString &nome)
+{
+    if (!m_servidor) return;
+    // A forma de dois inteiros é outro espaço de chaves que o das travas de
+    // registro (um bigint): as duas nunca se confundem.
+    const QString n = tabela(nome).nome;
+    int indice = 0;
+    while (m_tabelas[indice].nome != n) ++indice;
+    QSqlQuery &q = preparada(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"));
+    q.bindValue(0, kTravaInclusoes);
+    q.bindValue(1, indice + 1);
+    executar(q);
+    q.finish();
 }
 
 void BancoDados::registrar(Cursor *c) { m_cursores.insert(c); }

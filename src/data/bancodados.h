@@ -86,6 +86,11 @@ public:
     MarcaAlteracoes marcaAlteracoes();
     // Apaga todas as linhas da tabela numa transação.
     void esvaziar(const QString &tabela);
+    // Dentro de uma transação: até o fim dela, nenhuma outra estação passa
+    // por esta trava na mesma tabela. Quem confere que um número de
+    // documento está livre e o grava não é ultrapassado entre as duas coisas.
+    // No arquivo a própria transação (BEGIN IMMEDIATE) já é exclusiva.
+    void travarInclusoes(const QString &tabela);
 
     // Leituras preparadas direto no SQLite (caminho quente dos cursores).
     LeituraDireta &leitura() { return *m_leitura; }
