@@ -530,6 +530,7 @@ void BancoDados::criarTabelasEColunas()
 
 void BancoDados::criarIndices()
 {
+    if (m_servidor) retirarIndicesSemRowid();
     for (const DefTabela &t : std::as_const(m_tabelas)) {
         // Um índice por ordem usada (sem repetir a mesma lista de campos), para que
         // toda navegação seja uma busca indexada. A chave é única como no banco de origem.
@@ -538,16 +539,45 @@ void BancoDados::criarIndices()
             const QString k = campos.join(QLatin1Char(';')).toUpper();
             if (feitos.contains(k)) return;
             feitos.insert(k);
-            if (campos.size() == 1 && t.campoAuto() >= 0 && t.campo(campos[0])->tipo == TipoCampo::Auto) return;
+            // No arquivo o contador é o próprio rowid; no servidor é uma coluna à parte.
+            if (!m_servidor && campos.size() == 1 && t.campoAuto() >= 0 &&
+                t.campo(campos[0])->tipo == TipoCampo::Auto)
+                return;
             QStringList cit;
             for (const QString &c : campos) cit.append(citar(c));
-            executar(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+            // Toda ordem desempata pelo rowid, que o índice do SQLite já traz. No
+            // servidor ele entra no índice: comparações (campos, rowid) > (...),
+            // contagens entre duas chaves e saltos adiante ficam só no índice,
+            // sem ler as linhas. Na chave única vai ao lado, fora da unicidade.
+            QString colunas = QLatin1Char('(') + cit.join(QLatin1String(", "));
+            if (m_servidor) colunas += unico ? QStringLiteral(") INCLUDE (rowid)") : QStringLiteral(", rowid)");
+            else colunas += QLatin1Char(')');
+            executar(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 %4")
                          .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nomeIndice(t, campos), citar(t.nome),
-                              cit.join(QLatin1String(", "))));
+                              colunas));
         };
         criar(t.chave, true);
         for (const DefIndice &i : t.indices) criar(i.campos, false);
     }
+}
+
+// Bancos no servidor criados quando os índices ainda não levavam o rowid:
+// esses índices saem e criarIndices os refaz completos (uma vez só).
+void BancoDados::retirarIndicesSemRowid()
+{
+    QStringList prefixos;
+    for (const DefTabela &t : std::as_const(m_tabelas)) prefixos.append(t.nome + QLatin1String("__"));
+    QSqlQuery q(conexao());
+    if (!q.exec(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() "
+                               "AND indexdef NOT LIKE '%rowid%'")))
+        lancar(q.lastError());
+    QStringList velhos;
+    while (q.next()) {
+        const QString nome = q.value(0).toString();
+        for (const QString &p : std::as_const(prefixos))
+            if (nome.startsWith(p)) velhos.append(nome);
+    }
+    for (const QString &nome : std::as_const(velhos)) executar(QStringLiteral("DROP INDEX ") + citar(nome));
 }
 
 // Toda coluna declarada existe no arquivo com a afinidade que a guarda sem

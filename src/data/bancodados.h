@@ -118,6 +118,7 @@ private:
     void migrar(int deVersao);
     void criarTabelasEColunas();
     void criarIndices();
+    void retirarIndicesSemRowid();
     void conferirColunas();
     QStringList indicesAntigos();
     QVariant valorUnico(const QString &sql);
