@@ -25,7 +25,7 @@ QStringList lerQr(const QString &figura)
     EXPECT_FALSE(zbarimg.isEmpty()) << "zbarimg não encontrado (pacote zbar-tools)";
     if (zbarimg.isEmpty()) return {};
     QProcess p;
-    p.start(zbarimg, {U("--raw"), U("-q"), U("-Sdisable"), U("-Sqrcode.enable"), figura});
+    p.start(zbarimg, {U("--raw"), U("-q"), U("--nodbus"), U("-Sdisable"), U("-Sqrcode.enable"), figura});
     EXPECT_TRUE(p.waitForFinished(30000)) << figura.toStdString();
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
