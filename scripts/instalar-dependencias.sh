@@ -6,7 +6,7 @@ PACOTES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev pxlib-dev fonts-liberation2
-  libsqlite3-dev xvfb xauth poppler-utils sqlite3
+  libsqlite3-dev xvfb xauth poppler-utils sqlite3 libqrencode-dev zbar-tools
   dpkg-dev desktop-file-utils postgresql
 )
 

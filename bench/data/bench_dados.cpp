@@ -1,23 +1,33 @@
 // Benchmarks da camada de dados: buscas do cursor, inclusão de um registro
 // e varredura ordenada inteira, comparadas com o que a máquina oferece de
 // referência (uma sincronização de disco, o sqlite3 da linha de comando).
+// As buscas e a inclusão de clientes rodam também no PostgreSQL, num cluster
+// descartável (socket Unix), com a razão entre os dois motores na mesma execução.
 #include "data/bancodados.h"
 #include "data/consulta.h"
 #include "data/copiaseguranca.h"
 #include "data/cursor.h"
+#include "data/inclusao.h"
+#include "data/transacao.h"
 #include "gerador.h"
+#include "motores.h"
+#include "servidorpg.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +42,58 @@ dados::BancoDados &banco(const QString &arquivo)
     auto &b = abertos[arquivo];
     if (!b) b = std::make_unique<dados::BancoDados>(arquivo, dados::tabelas());
     return *b;
+}
+
+using motores::Motor;
+
+// Banco de n clientes no servidor: um banco novo no cluster descartável do
+// processo, carregado com as mesmas linhas do arquivo (gerador), uma vez por
+// execução. nullptr sem PostgreSQL (o benchmark é pulado com o motivo).
+dados::BancoDados *clientesNoServidor(int n, benchmark::State &st)
+{
+    const QString chave = QStringLiteral("pg:clientes:%1").arg(n);
+    auto &b = abertos[chave];
+    if (b) return b.get();
+    QString erro;
+    const QString conexao = servidorpg::novoBanco(&erro);
+    if (conexao.isEmpty()) {
+        st.SkipWithError(qPrintable(erro));
+        abertos.erase(chave);
+        return nullptr;
+    }
+    const dados::Servidor servidor{conexao};
+    gerador::carregarNoServidor(servidor, QStringLiteral("tbclientes"), n, gerador::preencherClientes());
+    b = std::make_unique<dados::BancoDados>(servidor, dados::tabelas());
+    servidorpg::sincronizarGravacoes(*b);
+    return b.get();
+}
+
+dados::BancoDados *bancoClientes(Motor m, int n, benchmark::State &st)
+{
+    return m == Motor::Sqlite ? &banco(gerador::bancoClientes(n)) : clientesNoServidor(n, st);
+}
+
+// Cronometra cada operação: a mediana não sofre com as pausas de uma máquina
+// compartilhada como a média sofre. Contadores: mediana_us e, no PostgreSQL,
+// pg_sobre_sqlite. "preparar", quando dado, roda antes de cada operação, fora
+// da medição.
+template <class Operacao>
+void medir(benchmark::State &st, Motor m, const std::string &medicao, Operacao &&op,
+           const std::function<void()> &preparar = {})
+{
+    std::vector<double> us;
+    QElapsedTimer t;
+    for (auto _ : st) {
+        if (preparar) {
+            st.PauseTiming();
+            preparar();
+            st.ResumeTiming();
+        }
+        t.start();
+        op();
+        us.push_back(t.nsecsElapsed() / 1000.0);
+    }
+    if (!us.empty()) motores::publicar(st, m, medicao, "mediana_us", motores::mediana(us));
 }
 
 enum class Ordem { Codcli, RazaoSocial };
@@ -62,44 +124,57 @@ void prepararCursor(dados::Cursor &c, Ordem o)
     if (o == Ordem::RazaoSocial) c.definirIndice(T("RAZAOSOCIAL"));
 }
 
-void BM_LocalizarProximo(benchmark::State &st, Ordem o)
+std::string medicao(const char *nome, Ordem o, int n)
+{
+    return std::string(nome) + (o == Ordem::Codcli ? "/codcli/" : "/razaosocial/") + std::to_string(n);
+}
+
+void BM_LocalizarProximo(benchmark::State &st, Ordem o, Motor m)
 {
     const int n = int(st.range(0));
-    dados::BancoDados &b = banco(gerador::bancoClientes(n));
-    dados::Cursor c(b, T("tbclientes"));
+    dados::BancoDados *b = bancoClientes(m, n, st);
+    if (!b) return;
+    dados::Cursor c(*b, T("tbclientes"));
     prepararCursor(c, o);
     const QVector<QStringList> v = sondas(o, n, false);
     const QString campo = o == Ordem::Codcli ? T("CODCLI") : T("RAZAOSOCIAL");
     int k = 0;
-    for (auto _ : st) {
+    medir(st, m, medicao("LocalizarProximo", o, n), [&] {
         c.localizarProximo(v[k]);
         benchmark::DoNotOptimize(c.temRegistro());
         k = (k + 1) & (kSondas - 1);
-    }
+    });
     // Conferência fora da medição: o registro achado não vem antes do procurado.
     c.localizarProximo(v[0]);
     if (!c.fim() && c.texto(campo) < v[0][0]) st.SkipWithError("localizarProximo parou antes da chave");
 }
 
-void BM_LocalizarChave(benchmark::State &st, Ordem o)
+void BM_LocalizarChave(benchmark::State &st, Ordem o, Motor m)
 {
     const int n = int(st.range(0));
-    dados::BancoDados &b = banco(gerador::bancoClientes(n));
-    dados::Cursor c(b, T("tbclientes"));
+    dados::BancoDados *b = bancoClientes(m, n, st);
+    if (!b) return;
+    dados::Cursor c(*b, T("tbclientes"));
     prepararCursor(c, o);
     const QVector<QStringList> v = sondas(o, n, true);
     int k = 0, achadas = 0;
-    for (auto _ : st) {
+    medir(st, m, medicao("LocalizarChave", o, n), [&] {
         achadas += c.localizarChave(v[k]);
         k = (k + 1) & (kSondas - 1);
-    }
+    });
     if (achadas != int(st.iterations())) st.SkipWithError("chave existente não encontrada");
 }
 
-BENCHMARK_CAPTURE(BM_LocalizarProximo, codcli, Ordem::Codcli)->Arg(10000)->Arg(100000)->Arg(1000000);
-BENCHMARK_CAPTURE(BM_LocalizarProximo, razaosocial, Ordem::RazaoSocial)->Arg(10000)->Arg(100000)->Arg(1000000);
-BENCHMARK_CAPTURE(BM_LocalizarChave, codcli, Ordem::Codcli)->Arg(10000)->Arg(100000)->Arg(1000000);
-BENCHMARK_CAPTURE(BM_LocalizarChave, razaosocial, Ordem::RazaoSocial)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarProximo, codcli, Ordem::Codcli, Motor::Sqlite)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarProximo, codcli_pg, Ordem::Codcli, Motor::Pg)->Arg(100000);
+BENCHMARK_CAPTURE(BM_LocalizarProximo, razaosocial, Ordem::RazaoSocial, Motor::Sqlite)
+    ->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarProximo, razaosocial_pg, Ordem::RazaoSocial, Motor::Pg)->Arg(100000);
+BENCHMARK_CAPTURE(BM_LocalizarChave, codcli, Ordem::Codcli, Motor::Sqlite)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarChave, codcli_pg, Ordem::Codcli, Motor::Pg)->Arg(100000);
+BENCHMARK_CAPTURE(BM_LocalizarChave, razaosocial, Ordem::RazaoSocial, Motor::Sqlite)
+    ->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarChave, razaosocial_pg, Ordem::RazaoSocial, Motor::Pg)->Arg(100000);
 
 void removerBanco(const QString &arquivo)
 {
@@ -138,6 +213,104 @@ void BM_InserirGravarOrdem(benchmark::State &st)
     removerBanco(arquivo);
 }
 BENCHMARK(BM_InserirGravarOrdem)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Um cliente incluído e gravado como a tela faz, numa tabela de n clientes
+// com todos os índices. No SQLite numa cópia do arquivo gerado (que fica
+// intacto); no servidor as linhas incluídas saem no fim.
+void BM_InserirGravarCliente(benchmark::State &st, Motor m)
+{
+    const int n = int(st.range(0));
+    const QString copia = gerador::pastaDados() + T("/insercao-clientes.sqlite3");
+    std::unique_ptr<dados::BancoDados> arquivo;
+    dados::BancoDados *b = nullptr;
+    if (m == Motor::Sqlite) {
+        removerBanco(copia);
+        const QString origem = gerador::bancoClientes(n);
+        banco(origem);  // arquivo já no estado em que o programa o deixa
+        if (!QFile::copy(origem, copia)) {
+            st.SkipWithError("não foi possível copiar o banco de clientes");
+            return;
+        }
+        arquivo = std::make_unique<dados::BancoDados>(copia, dados::tabelas());
+        b = arquivo.get();
+    } else if (!(b = clientesNoServidor(n, st))) {
+        return;
+    }
+    {
+        dados::Cursor c(*b, T("tbclientes"));
+        c.abrir();
+        int codigo = n;
+        medir(st, m, "InserirGravarCliente/" + std::to_string(n), [&] {
+            ++codigo;
+            c.inserir();
+            c.definirTexto(T("CODCLI"), gerador::codigoCliente(codigo));
+            c.definirTexto(T("RAZAOSOCIAL"), gerador::razaoSocial(codigo));
+            c.definirTexto(T("NOMEFAN"), T("Silva Transportes"));
+            c.definirTexto(T("CNPJ"), T("12.345.678/0001-95"));
+            c.definirTexto(T("ENDERECO1"), T("Rua Augusta, 1500"));
+            c.definirTexto(T("BAIRRO1"), T("Consolação"));
+            c.definirTexto(T("CIDADE1"), T("São Paulo"));
+            c.definirTexto(T("UF1"), T("SP"));
+            c.definirTexto(T("CEP1"), T("01304-001"));
+            c.definirTexto(T("TELEFONE1_1"), T("3256-7788"));
+            c.definirTexto(T("CONTATO1"), T("Ana Souza"));
+            c.definirTexto(T("DATA"), T("15/03/2024"));
+            c.gravar();
+        });
+    }
+    if (m == Motor::Pg) {
+        QSqlQuery &q = b->preparada(T("DELETE FROM tbclientes WHERE \"CODCLI\" > ?"));
+        q.bindValue(0, gerador::codigoCliente(n));
+        b->executar(q);
+        q.finish();
+    }
+    arquivo.reset();
+    removerBanco(copia);
+}
+BENCHMARK_CAPTURE(BM_InserirGravarCliente, sqlite, Motor::Sqlite)
+    ->Arg(100000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_InserirGravarCliente, pg, Motor::Pg)->Arg(100000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Carga em lote pela camada de dados: dados::Inclusao numa dados::Transacao,
+// N clientes numa tabela vazia com todos os índices. No servidor cada linha
+// é uma ida e volta; o contador items_per_second dá linhas por segundo.
+void BM_CargaInclusao(benchmark::State &st, Motor m)
+{
+    const int n = int(st.range(0));
+    const QString arquivo = gerador::pastaDados() + T("/carga-inclusao.sqlite3");
+    std::unique_ptr<dados::BancoDados> b;
+    if (m == Motor::Sqlite) {
+        removerBanco(arquivo);
+        b = std::make_unique<dados::BancoDados>(arquivo, dados::tabelas());
+    } else {
+        QString erro;
+        const QString conexao = servidorpg::novoBanco(&erro);
+        if (conexao.isEmpty()) {
+            st.SkipWithError(qPrintable(erro));
+            return;
+        }
+        b = std::make_unique<dados::BancoDados>(dados::Servidor{conexao}, dados::tabelas());
+    }
+    const QStringList campos{T("CODCLI"), T("RAZAOSOCIAL"), T("NOMEFAN"), T("CIDADE1"), T("UF1"), T("DATA")};
+    QVector<QStringList> linhas;
+    for (int i = 1; i <= n; ++i) {
+        const QString razao = gerador::razaoSocial(i);
+        linhas.append({gerador::codigoCliente(i), razao, razao.section(QLatin1Char(' '), 0, 0), T("São Paulo"), T("SP"),
+                       T("15/03/2024")});
+    }
+    medir(st, m, "CargaInclusao/" + std::to_string(n), [&] {
+        dados::Transacao t(*b);
+        dados::Inclusao inclusao(*b, T("tbclientes"), campos);
+        for (const QStringList &l : std::as_const(linhas)) inclusao.incluir(l);
+        t.confirmar();
+    }, [&] { b->esvaziar(T("tbclientes")); });
+    st.SetItemsProcessed(st.iterations() * n);
+    b.reset();
+    removerBanco(arquivo);
+}
+BENCHMARK_CAPTURE(BM_CargaInclusao, sqlite, Motor::Sqlite)
+    ->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CargaInclusao, pg, Motor::Pg)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Referência: reescrever 4 KiB de um arquivo e sincronizá-lo, na mesma pasta.
 void sincronizacao(benchmark::State &st, int (*sincronizar)(int))

@@ -1,5 +1,7 @@
 #include "gerador.h"
 
+#include "servidorpg.h"
+
 #include "data/bancodados.h"
 #include "data/errodados.h"
 #include "data/textocampo.h"
@@ -125,8 +127,7 @@ constexpr quint64 kSementeMotoboy = 0x3070ULL << 48;
 // Gera o arquivo numa pasta temporária: esquema pelo BancoDados, índices da
 // tabela retirados durante a carga (recriá-los de uma vez, ordenando, é
 // muito mais rápido que mantê-los linha a linha) e uma só transação.
-void gerar(const QString &destino, const QString &tabela, int n,
-           const std::function<void(int, QVector<QVariant> &)> &preencher)
+void gerar(const QString &destino, const QString &tabela, int n, const Preencher &preencher)
 {
     const QString tmp = destino + QStringLiteral(".gerando");
     QElapsedTimer relogio;
@@ -209,11 +210,8 @@ QString razaoSocial(int i)
     return r + QLatin1Char(' ') + um(s, kRamos) + QLatin1Char(' ') + um(s, kSufixos);
 }
 
-QString bancoClientes(int n)
+Preencher preencherClientes()
 {
-    // A versão no nome invalida os arquivos guardados quando a geração muda.
-    const QString arquivo = pastaDados() + QStringLiteral("/clientes-v1-%1.sqlite3").arg(n);
-    if (QFile::exists(arquivo)) return arquivo;
     const QString t = QStringLiteral("tbclientes");
     const int cCod = campo(t, "CODCLI"), cRazao = campo(t, "RAZAOSOCIAL"), cFan = campo(t, "NOMEFAN"),
               cCnpj = campo(t, "CNPJ"), cIe = campo(t, "INSCREST"), cBanco = campo(t, "BANCO"),
@@ -221,7 +219,7 @@ QString bancoClientes(int n)
               cValor = campo(t, "VALOR"), cSit = campo(t, "SITUACAO"), cData = campo(t, "DATA");
     const int cEnd1 = campo(t, "ENDERECO1"), cEnd2 = campo(t, "ENDERECO2");
     const qint64 dia0 = QDate(1998, 1, 1).toJulianDay(), dias = QDate(2024, 12, 31).toJulianDay() - dia0;
-    gerar(arquivo, t, n, [&](int i, QVector<QVariant> &v) {
+    return [=](int i, QVector<QVariant> &v) {
         Sorteio s(kSementeDemais ^ quint64(i));
         v[cCod] = codigoCliente(i);
         const QString razao = razaoSocial(i);
@@ -261,8 +259,33 @@ QString bancoClientes(int n)
         v[cValor] = dinheiro(1500 + s.ate(20000));
         v[cSit] = s.chance(90) ? QStringLiteral("Ativo") : QStringLiteral("Inativo");
         v[cData] = isoDoDia(dia0 + s.ate(int(dias)));
-    });
+    };
+}
+
+QString bancoClientes(int n)
+{
+    // A versão no nome invalida os arquivos guardados quando a geração muda.
+    const QString arquivo = pastaDados() + QStringLiteral("/clientes-v1-%1.sqlite3").arg(n);
+    if (QFile::exists(arquivo)) return arquivo;
+    gerar(arquivo, QStringLiteral("tbclientes"), n, preencherClientes());
     return arquivo;
+}
+
+void carregarNoServidor(const dados::Servidor &servidor, const QString &tabela, int n, const Preencher &preencher)
+{
+    dados::BancoDados banco(servidor, dados::tabelas());
+    const dados::DefTabela &def = banco.tabela(tabela);
+    QStringList cols;
+    for (const dados::DefCampo &c : def.campos) cols.append(c.nome);
+    servidorpg::carregar(banco, servidor.conexao, def.nome, cols, [&](const servidorpg::Linha &linha) {
+        QVector<QVariant> v(def.campos.size());
+        const QVariant vazio(QString(QLatin1String("")));
+        for (int i = 1; i <= n; ++i) {
+            v.fill(vazio);
+            preencher(i, v);
+            linha(v);
+        }
+    });
 }
 
 QString bancoOrdens(int n, int nClientes)

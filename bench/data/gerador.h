@@ -2,6 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+namespace dados {
+struct Servidor;
+}
 
 namespace gerador {
 
@@ -10,8 +17,16 @@ namespace gerador {
 // que as execuções seguintes não paguem a geração de novo.
 QString pastaDados();
 
+// Preenche a linha i (1..n) de uma tabela: um valor por campo declarado, na
+// forma gravada no banco; os campos não tocados ficam "".
+using Preencher = std::function<void(int, QVector<QVariant> &)>;
+Preencher preencherClientes();
+
 // Banco com n clientes em tbclientes (códigos "000001" em diante).
 QString bancoClientes(int n);
+// As mesmas n linhas numa tabela vazia de um banco no servidor, numa
+// transação, com os índices refeitos no fim e as estatísticas colhidas.
+void carregarNoServidor(const dados::Servidor &servidor, const QString &tabela, int n, const Preencher &preencher);
 // Banco com n ordens em tbordem (comandas "0000000001" em diante), que citam
 // clientes de uma carteira de nClientes códigos.
 QString bancoOrdens(int n, int nClientes = 10000);

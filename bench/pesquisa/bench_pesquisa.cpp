@@ -1,11 +1,15 @@
 // Pesquisa de clientes sobre um milhão de registros: o tempo de uma tecla
 // (texto -> registro mais próximo -> janela da grade -> pintura) e o de uma
-// página rolada. A meta é uma tecla em até 50 ms, com memória que não cresce
-// com a tabela (o modelo guarda no máximo uma janela de linhas e 256 marcos).
+// página rolada. A meta é uma tecla em até 20 ms, nos dois motores (SQLite e
+// PostgreSQL num cluster descartável, com as mesmas linhas), com memória que
+// não cresce com a tabela (o modelo guarda no máximo uma janela de linhas e
+// 256 marcos).
 #include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/pesquisacadastros.h"
 #include "data/textocampo.h"
+#include "motores.h"
+#include "servidorpg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,16 +22,16 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kClientes = 1000000;
 
-QTemporaryDir *g_pasta = nullptr;
-TDataModule1 *g_dm = nullptr;
-TTarvelisco0011_1 *g_dialogo = nullptr;
+using motores::Motor;
 
 void exigir(bool ok, QSqlQuery &q)
 {
@@ -37,33 +41,25 @@ void exigir(bool ok, QSqlQuery &q)
     }
 }
 
-// Geração numa transação só, com os índices refeitos no fim: ordenar uma
-// vez custa bem menos que manter onze árvores a cada inserção.
-void gerarClientes(dados::BancoDados &banco, int n)
-{
-    const dados::DefTabela &t = banco.tabela(QStringLiteral("tbclientes"));
-    QSqlQuery q(banco.conexao());
-    QStringList indices;
-    exigir(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                                 "'tbclientes' AND sql IS NOT NULL")), q);
-    QStringList nomes;
-    while (q.next()) {
-        nomes.append(q.value(0).toString());
-        indices.append(q.value(1).toString());
-    }
-    for (const QString &nome : std::as_const(nomes)) exigir(q.exec(QStringLiteral("DROP INDEX ") + dados::citar(nome)), q);
+// Só as colunas que a grade mostra; as demais ficam no padrão ''.
+const char *const kCampos[] = {"CODCLI", "RAZAOSOCIAL", "NOMEFAN", "CNPJ", "INSCREST", "ENDERECO1", "CEP1",
+                               "CIDADE1", "UF1", "ENDERECO2", "CEP2", "CIDADE2", "UF2", "TELEFONE1_1",
+                               "TIPOTEL1_1", "CONTATO1", "BANCO", "AGENCIA", "CONTAC", "VALOR", "SITUACAO", "DATA"};
+constexpr int kNumCampos = int(sizeof kCampos / sizeof *kCampos);
 
-    // Só as colunas que a grade mostra; as demais ficam no padrão ''. Os textos
-    // vêm de bancos de valores prontos, para a geração custar só a inserção.
-    const char *campos[] = {"CODCLI", "RAZAOSOCIAL", "NOMEFAN", "CNPJ", "INSCREST", "ENDERECO1", "CEP1",
-                            "CIDADE1", "UF1", "ENDERECO2", "CEP2", "CIDADE2", "UF2", "TELEFONE1_1",
-                            "TIPOTEL1_1", "CONTATO1", "BANCO", "AGENCIA", "CONTAC", "VALOR", "SITUACAO", "DATA"};
-    constexpr int nc = int(sizeof campos / sizeof *campos);
-    QStringList cols, marcas;
-    for (const char *c : campos) {
-        cols.append(dados::citar(QString::fromLatin1(c)));
-        marcas.append(QStringLiteral("?"));
-    }
+QStringList colunas()
+{
+    QStringList r;
+    for (const char *c : kCampos) r.append(QString::fromLatin1(c));
+    return r;
+}
+
+// As n linhas, uma a uma, nos campos de kCampos e na forma gravada no banco.
+// Semente fixa: os dois motores recebem exatamente as mesmas linhas. Os
+// textos vêm de bancos de valores prontos, para a geração custar pouco.
+void gerarLinhas(const dados::DefTabela &t, int n, const std::function<void(const QVector<QVariant> &)> &linha)
+{
+    const int nc = kNumCampos;
     std::mt19937 g(2007);
     static const char *silabas[] = {"SI", "LVA", "AL", "FA", "ZE", "TA", "MO", "RA", "CO", "ME", "BE", "NE", "DI",
                                     "TO", "PA", "GU", "LI", "VE", "SOU", "ZA", "RO", "CHA", "QUI", "NHO"};
@@ -80,7 +76,7 @@ void gerarClientes(dados::BancoDados &banco, int n)
     constexpr int kPool = 4096;
     std::vector<std::vector<QVariant>> pool(nc);
     for (int c = 2; c < nc; ++c) {
-        const QString nome = QString::fromLatin1(campos[c]);
+        const QString nome = QString::fromLatin1(kCampos[c]);
         const dados::DefCampo *def = t.campo(nome);
         for (int k = 0; k < kPool; ++k) {
             QString texto;
@@ -107,20 +103,101 @@ void gerarClientes(dados::BancoDados &banco, int n)
     for (int k = 0; k < 65536; ++k)
         razoes.push_back(palavra() + QLatin1Char(' ') + palavra() + QLatin1String(sufixos[g() % 6]));
 
+    QVector<QVariant> v(nc);
+    for (int i = 1; i <= n; ++i) {
+        v[0] = QString::number(i).rightJustified(6, '0');
+        // Razões repetidas de vez em quando, como acontece de fato (filiais).
+        v[1] = razoes[g() % razoes.size()].toString() + (g() % 4 ? QStringLiteral(" ") + num(3) : QString());
+        for (int c = 2; c < nc; ++c) v[c] = pool[c][g() % kPool];
+        linha(v);
+    }
+}
+
+// No arquivo: numa transação só, com os índices refeitos no fim (ordenar uma
+// vez custa bem menos que manter onze árvores a cada inserção).
+void gerarNoArquivo(dados::BancoDados &banco, int n)
+{
+    const dados::DefTabela &t = banco.tabela(QStringLiteral("tbclientes"));
+    QSqlQuery q(banco.conexao());
+    QStringList indices;
+    exigir(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                 "'tbclientes' AND sql IS NOT NULL")), q);
+    QStringList nomes;
+    while (q.next()) {
+        nomes.append(q.value(0).toString());
+        indices.append(q.value(1).toString());
+    }
+    for (const QString &nome : std::as_const(nomes)) exigir(q.exec(QStringLiteral("DROP INDEX ") + dados::citar(nome)), q);
+
+    QStringList cols, marcas;
+    for (const QString &c : colunas()) {
+        cols.append(dados::citar(c));
+        marcas.append(QStringLiteral("?"));
+    }
     exigir(q.exec(QStringLiteral("BEGIN")), q);
     QSqlQuery ins(banco.conexao());
     exigir(ins.prepare(QStringLiteral("INSERT INTO tbclientes (%1) VALUES (%2)").arg(cols.join(','), marcas.join(','))),
            ins);
-    for (int i = 1; i <= n; ++i) {
-        ins.bindValue(0, QString::number(i).rightJustified(6, '0'));
-        // Razões repetidas de vez em quando, como acontece de fato (filiais).
-        ins.bindValue(1, razoes[g() % razoes.size()].toString() + (g() % 4 ? QStringLiteral(" ") + num(3) : QString()));
-        for (int c = 2; c < nc; ++c) ins.bindValue(c, pool[c][g() % kPool]);
+    gerarLinhas(t, n, [&](const QVector<QVariant> &v) {
+        for (int c = 0; c < v.size(); ++c) ins.bindValue(c, v[c]);
         exigir(ins.exec(), ins);
-    }
+    });
     exigir(q.exec(QStringLiteral("COMMIT")), q);
     for (const QString &sql : std::as_const(indices)) exigir(q.exec(sql), q);
     // Sem ANALYZE: o programa nunca roda, e o plano das consultas deve ser o dele.
+}
+
+// No servidor: carga em lote (COPY pelo psql, índices refeitos no fim).
+void gerarNoServidor(dados::BancoDados &banco, const QString &conexao, int n)
+{
+    const dados::DefTabela &t = banco.tabela(QStringLiteral("tbclientes"));
+    servidorpg::carregar(banco, conexao, t.nome, colunas(), [&](const servidorpg::Linha &linha) { gerarLinhas(t, n, linha); });
+}
+
+// Um motor pronto: módulo de dados com o milhão de clientes e o diálogo de
+// pesquisa aberto sobre ele. Criado na primeira medição que o usa; nullptr
+// (e o benchmark pulado com o motivo) sem PostgreSQL.
+struct Ambiente {
+    QTemporaryDir pasta;
+    std::unique_ptr<TDataModule1> dm;
+    std::unique_ptr<TTarvelisco0011_1> dialogo;
+};
+std::unique_ptr<Ambiente> g_ambientes[2];
+
+TTarvelisco0011_1 *dialogo(Motor m, benchmark::State &estado)
+{
+    std::unique_ptr<Ambiente> &a = g_ambientes[int(m)];
+    if (!a) {
+        auto novo = std::make_unique<Ambiente>();
+        QElapsedTimer t;
+        t.start();
+        if (m == Motor::Sqlite) {
+            novo->dm = std::make_unique<TDataModule1>(novo->pasta.path());
+            gerarNoArquivo(novo->dm->banco(), kClientes);
+        } else {
+            QString erro;
+            const QString conexao = servidorpg::novoBanco(&erro);
+            if (conexao.isEmpty()) {
+                estado.SkipWithError(qPrintable(erro));
+                return nullptr;
+            }
+            novo->dm = std::make_unique<TDataModule1>(novo->pasta.path(), dados::Servidor{conexao});
+            gerarNoServidor(novo->dm->banco(), conexao, kClientes);
+        }
+        const char *nome = m == Motor::Sqlite ? "SQLite" : "PostgreSQL";
+        std::fprintf(stderr, "%s: %d clientes gerados em %.1f s\n", nome, kClientes, t.elapsed() / 1000.0);
+        // A tela pega o banco da fonte entregue ao ser criada.
+        acesso::definirFonte(novo->dm.get());
+        novo->dialogo = std::make_unique<TTarvelisco0011_1>();
+        t.restart();
+        pesquisa::AbrirPesquisa(novo->dialogo.get(), QStringLiteral("clientes"));
+        novo->dialogo->DBGrid1->grab();
+        std::fprintf(stderr, "%s: primeira abertura (contagem e marcos da razão social): %lld ms; %lld registros\n",
+                     nome, qint64(t.elapsed()), novo->dialogo->modelo().total());
+        a = std::move(novo);
+    }
+    acesso::definirFonte(a->dm.get());
+    return a->dialogo.get();
 }
 
 QStringList prefixos()
@@ -137,82 +214,129 @@ QStringList prefixos()
     return r;
 }
 
-void mediana(benchmark::State &estado, std::vector<double> &ms)
+// Processador gasto e espera na fila do processador, por iteração: do
+// programa e, no PostgreSQL, do processo do servidor que o atende. Numa
+// máquina disputada a espera é o que separa o relógio do trabalho feito, e
+// cada ida e volta ao servidor é uma troca de processo que pode esperar.
+class Consumo {
+public:
+    explicit Consumo(Motor m)
+        : m_servidor(m == Motor::Pg ? servidorpg::processoDoServidor(g_ambientes[int(m)]->dm->banco()) : -1),
+          m_cliente(motores::usoCpu(::getpid())), m_doServidor(motores::usoCpu(m_servidor))
+    {
+    }
+    void publicar(benchmark::State &estado, Motor m, const char *medicao) const
+    {
+        if (estado.iterations() == 0) return;
+        const double porIteracao = 1e6 * double(estado.iterations());  // ns -> ms por iteração
+        const motores::UsoCpu c = motores::usoCpu(::getpid()), s = motores::usoCpu(m_servidor);
+        double cpu = (c.cpu - m_cliente.cpu) / porIteracao, espera = (c.espera - m_cliente.espera) / porIteracao;
+        estado.counters["cpu_cliente_ms"] = cpu;
+        if (s.cpu >= 0 && m_doServidor.cpu >= 0) {
+            estado.counters["cpu_servidor_ms"] = (s.cpu - m_doServidor.cpu) / porIteracao;
+            cpu += (s.cpu - m_doServidor.cpu) / porIteracao;
+            espera += (s.espera - m_doServidor.espera) / porIteracao;
+        }
+        estado.counters["espera_cpu_ms"] = espera;
+        motores::publicar(estado, m, medicao, "cpu_total_ms", cpu, "cpu_pg_sobre_sqlite");
+    }
+
+private:
+    long long m_servidor;
+    motores::UsoCpu m_cliente, m_doServidor;
+};
+
+// Mediana (com a razão do PostgreSQL sobre o SQLite), p95 e máximo das
+// amostras; o que o modelo guarda mostra que nada cresce com a tabela.
+void publicar(benchmark::State &estado, Motor m, const char *medicao, TTarvelisco0011_1 &d,
+              std::vector<double> &ms)
 {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    estado.counters["mediana_ms"] = ms[ms.size() / 2];
+    motores::publicar(estado, m, medicao, "mediana_ms", ms[ms.size() / 2]);
     estado.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
     estado.counters["max_ms"] = ms.back();
-    estado.counters["linhas_guardadas"] = g_dialogo->modelo().linhasGuardadas();
-    estado.counters["maior_leitura"] = g_dialogo->modelo().maiorLeitura();
+    estado.counters["linhas_guardadas"] = d.modelo().linhasGuardadas();
+    estado.counters["maior_leitura"] = d.modelo().maiorLeitura();
 }
 
 // Uma tecla: o texto muda, o cursor vai ao mais próximo, o modelo acha a
 // posição e lê a janela, e a grade é pintada fora da tela.
-void BM_TeclaNaPesquisaDeClientes(benchmark::State &estado)
+void BM_TeclaNaPesquisaDeClientes(benchmark::State &estado, Motor m)
 {
-    TTarvelisco0011_1 &d = *g_dialogo;
+    TTarvelisco0011_1 *d = dialogo(m, estado);
+    if (!d) return;
     const QStringList textos = prefixos();
     std::vector<double> ms;
     int i = 0;
+    const Consumo consumo(m);
     for (auto _ : estado) {
         QElapsedTimer t;
         t.start();
-        d.Ed_Desc->setText(textos[i++ % textos.size()]);
-        const QPixmap p = d.DBGrid1->grab();
+        d->Ed_Desc->setText(textos[i++ % textos.size()]);
+        const QPixmap p = d->DBGrid1->grab();
         ms.push_back(t.nsecsElapsed() / 1e6);
         benchmark::DoNotOptimize(p.cacheKey());
     }
-    mediana(estado, ms);
+    consumo.publicar(estado, m, "Tecla");
+    publicar(estado, m, "Tecla", *d, ms);
 }
-BENCHMARK(BM_TeclaNaPesquisaDeClientes)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 // Uma página para baixo na grade, com pintura, a partir de posições espalhadas.
-void BM_PaginaAbaixo(benchmark::State &estado)
+void BM_PaginaAbaixo(benchmark::State &estado, Motor m)
 {
-    TTarvelisco0011_1 &d = *g_dialogo;
+    TTarvelisco0011_1 *d = dialogo(m, estado);
+    if (!d) return;
     const QStringList textos = prefixos();
     std::vector<double> ms;
     int i = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
-        if (i % 20 == 0) d.Ed_Desc->setText(textos[(i / 20) % textos.size()]);
+        if (i % 20 == 0) d->Ed_Desc->setText(textos[(i / 20) % textos.size()]);
         ++i;
         estado.ResumeTiming();
         QElapsedTimer t;
         t.start();
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(d.DBGrid1, &tecla);
-        const QPixmap p = d.DBGrid1->grab();
+        QApplication::sendEvent(d->DBGrid1, &tecla);
+        const QPixmap p = d->DBGrid1->grab();
         ms.push_back(t.nsecsElapsed() / 1e6);
         benchmark::DoNotOptimize(p.cacheKey());
     }
-    mediana(estado, ms);
+    publicar(estado, m, "PaginaAbaixo", *d, ms);
 }
-BENCHMARK(BM_PaginaAbaixo)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Escolher uma ordem ainda não usada: contagem e marcos percorrem o índice
 // uma vez (só na primeira vez de cada ordem, ou depois de uma gravação).
-void BM_PrimeiraEscolhaDeOrdem(benchmark::State &estado)
+void BM_PrimeiraEscolhaDeOrdem(benchmark::State &estado, Motor m)
 {
-    TTarvelisco0011_1 &d = *g_dialogo;
+    TTarvelisco0011_1 *d = dialogo(m, estado);
+    if (!d) return;
     const char *radios[] = {"Rbcod", "Rbcnpj", "Rbinscrest", "Rbnomefan", "Rbend1", "Rbcontac"};
     std::vector<double> ms;
     int i = 0;
+    const Consumo consumo(m);
     for (auto _ : estado) {
-        QRadioButton *rb = d.opcao(QString::fromLatin1(radios[i++ % 6]));
+        QRadioButton *rb = d->opcao(QString::fromLatin1(radios[i++ % 6]));
         QElapsedTimer t;
         t.start();
         rb->setChecked(true);
-        const QPixmap p = d.DBGrid1->grab();
+        const QPixmap p = d->DBGrid1->grab();
         ms.push_back(t.nsecsElapsed() / 1e6);
         benchmark::DoNotOptimize(p.cacheKey());
     }
-    mediana(estado, ms);
-    d.opcao(QStringLiteral("Rbrazsoc"))->setChecked(true);
+    consumo.publicar(estado, m, "PrimeiraEscolhaDeOrdem");
+    publicar(estado, m, "PrimeiraEscolhaDeOrdem", *d, ms);
+    d->opcao(QStringLiteral("Rbrazsoc"))->setChecked(true);
 }
-BENCHMARK(BM_PrimeiraEscolhaDeOrdem)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// Cada medição no SQLite e logo depois no PostgreSQL.
+BENCHMARK_CAPTURE(BM_TeclaNaPesquisaDeClientes, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_CAPTURE(BM_TeclaNaPesquisaDeClientes, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_CAPTURE(BM_PaginaAbaixo, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_PaginaAbaixo, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_PrimeiraEscolhaDeOrdem, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK_CAPTURE(BM_PrimeiraEscolhaDeOrdem, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 
@@ -221,28 +345,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-
-    QTemporaryDir pasta;
-    g_pasta = &pasta;
-    auto dm = std::make_unique<TDataModule1>(pasta.path());
-    acesso::definirFonte(dm.get());
-    g_dm = dm.get();
-    QElapsedTimer t;
-    t.start();
-    gerarClientes(dm->banco(), kClientes);
-    std::fprintf(stderr, "%d clientes gerados em %.1f s\n", kClientes, t.elapsed() / 1000.0);
-
-    auto dialogo = std::make_unique<TTarvelisco0011_1>();
-    g_dialogo = dialogo.get();
-    t.restart();
-    pesquisa::AbrirPesquisa(dialogo.get(), QStringLiteral("clientes"));
-    dialogo->DBGrid1->grab();
-    std::fprintf(stderr, "primeira abertura (contagem e marcos da razão social): %lld ms; %lld registros\n",
-                 qint64(t.elapsed()), dialogo->modelo().total());
-
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    dialogo.reset();
-    dm.reset();
+    // Telas e bancos fecham antes da aplicação (e do cluster, parado com ela).
+    acesso::definirFonte(nullptr);
+    for (auto &a : g_ambientes) a.reset();
     return 0;
 }

@@ -14,10 +14,12 @@ const QVector<EntradaMenu> &entradasMenu()
         {"InportaodeDados1", "Importação de Dados", "Importação de dados", 2, "TTarvelisco0014_03", "senha"},
         {"TextoparaaOrdemdeServio1", "Texto para a Ordem de Serviço", "Texto para a ordem de serviço", 2,
          "TTarvelisco0014_04", "senha"},
-        {"MigracaoCompleta1", "Migração Completa", "Migração completa da versão anterior", 2, "TTarvelisco0014_05",
+        {"MigracaoCompleta1", "Migração Completa", "Migração completa da versão anterior", 2, "TTarvelisco0014_06",
          "senha"},
         {"N11", "-", "", 1, nullptr, nullptr},
         {"PermissodeAcesso1", "Permissão de Acesso", "Permissão de acesso", 1, "TTarvelisco0015_0", nullptr},
+        // Entradas novas só no fim dos menus: as posições acima não mudam.
+        {"Usuarios1", "Usuários", "Cadastro de usuários", 1, "TTarvelisco0014_05", "senha"},
 
         {"Emisso1", "Emissão", "Emissão", 0, nullptr, nullptr},
         {"OrdemdeServio1", "Ordem de Serviço", "Emissão de ordem de serviço", 1, "TTarvelisco0021_0", "atendente"},
@@ -89,6 +91,8 @@ const QVector<EntradaMenu> &entradasMenu()
         {"DadosdaEmpresa1", "Dados da Empresa", "Dados da empresa", 1, "TTarvelisco00Emp_0", nullptr},
         {"N3", "-", "", 1, nullptr, nullptr},
         {"DescriodosMdulosdoSistema1", "Descrição dos Módulos do Sistema", "", 1, "TTarvelisco00Sbr_0", nullptr},
+        {"N12", "-", "", 1, nullptr, nullptr},
+        {"TrocarSenha1", "Trocar Senha", "Trocar a senha do usuário", 1, "TTarvelisco0016_0", nullptr},
     };
     return e;
 }
@@ -102,8 +106,6 @@ const QVector<Permissao> &permissoesMenu()
         {"Cadastro4", "AlteraodeSenha1"},
         {"Cadastro5", "MnimodeHoras1"},
         {"Cadastro6", "InportaodeDados1"},
-        // A migração completa vai além da importação: quem não importa não migra.
-        {"Cadastro6", "MigracaoCompleta1"},
         {"Cadastro7", "TextoparaaOrdemdeServio1"},
         {"Cadastro8", "PermissodeAcesso1"},
         {"Emissao1", "OrdemdeServio1"},

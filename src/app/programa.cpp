@@ -17,9 +17,11 @@
 #include "app/tarvelisco0014_01.h"
 #include "service/tarvelisco0014_02.h"
 #include "registers/tarvelisco0014_03.h"
-#include "registers/tarvelisco0014_05.h"
+#include "registers/tarvelisco0014_06.h"
 #include "service/tarvelisco0014_04.h"
 #include "app/tarvelisco0015_0.h"
+#include "app/tarvelisco0016_0.h"
+#include "app/tarvelisco0017_0.h"
 #include "service/tarvelisco0021_0.h"
 #include "service/tarvelisco0021_3.h"
 #include "service/tarvelisco0021_5.h"
@@ -71,7 +73,7 @@ bool Programa::iniciar()
                       msg::tituloPrincipal());
             return false;
         }
-        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(dados::arquivoInstanciaUnica()));
+        m_trava = std::make_unique<QLockFile>(QDir(pasta).filePath(dados::arquivoTrava()));
         m_trava->setStaleLockTime(0);
         if (!m_trava->tryLock(0)) {
             msg::informacao(QStringLiteral("O sistema já foi inicializado!"), msg::tituloPrincipal());
@@ -150,7 +152,10 @@ void Programa::criarTelas()
     new TTarvelisco0014_04(p);
     new TTarvelisco0014_041(p);
     new TTarvelisco0014_05(p);
-    new TTarvelisco0014_051(p);
+    new TTarvelisco0014_06(p);
+    new TTarvelisco0014_061(p);
+    new TTarvelisco0016_0(p);
+    new TTarvelisco0017_0(p);
     // As pesquisas dos cadastros (a ordem de serviço usa as de clientes e de
     // motociclistas); as telas de cadastro podem já tê-las criado.
     if (!telas::buscar(QStringLiteral("TTarvelisco0011_1"))) new TTarvelisco0011_1(p);

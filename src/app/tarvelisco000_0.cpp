@@ -12,9 +12,11 @@
 #include "app/painelrede.h"
 #include "nucleo/relogio.h"
 #include "data/senhas.h"
+#include "nucleo/usuarios.h"
 #include "common/sessao.h"
 #include "common/tela.h"
 #include "common/telas.h"
+#include "common/telasenhaacesso.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,6 +41,8 @@
 
 namespace {
 const QString kAbandonar = QStringLiteral("AbandonaroSistema1");
+// Troca a senha de quem entrou: sem login não há de quem.
+const QString kTrocarSenha = QStringLiteral("TrocarSenha1");
 }
 
 TTarvelisco000_0::TTarvelisco000_0(QWidget *parent)
@@ -153,11 +157,7 @@ void TTarvelisco000_0::criarPainel()
     m_usuario->completer()->setCaseSensitivity(Qt::CaseSensitive);
     auto *lblSenha = new QLabel(QStringLiteral("Senha :"), m_grupoLocal);
     lblSenha->setObjectName(QStringLiteral("Label2"));
-    m_senha = new QLineEdit(m_grupoLocal);
-    m_senha->setObjectName(QStringLiteral("Edsenha"));
-    m_senha->setEchoMode(QLineEdit::Password);
-    campos::TamanhoMaximo(m_senha, 10);
-    campos::MaiusculasForcadas(m_senha);
+    m_senha = telapequena::campoSenha(m_grupoLocal, QStringLiteral("Edsenha"));
     m_entrar = new QPushButton(QStringLiteral("&Entrar"), m_grupoLocal);
     m_entrar->setObjectName(QStringLiteral("Btn_Ok"));
     m_entrar->setEnabled(false);
@@ -270,14 +270,7 @@ void TTarvelisco000_0::ativar()
         encerrar();
         return;
     }
-    if (!m_logado) {
-        const QString atual = m_usuario->currentText();
-        m_usuario->clear();
-        dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
-        u.abrir();
-        for (; !u.fim(); u.proximo()) m_usuario->addItem(u.texto(QStringLiteral("Usuario")));
-        m_usuario->setCurrentText(atual);
-    }
+    if (!m_logado) recarregarUsuarios();
     m_entrar->setEnabled(true);
     for (const EntradaMenu &e : entradasMenu())
         if (e.nivel == 0) m_entradas.value(QString::fromLatin1(e.nome))->setEnabled(true);
@@ -296,7 +289,9 @@ void TTarvelisco000_0::atualizarMenu()
         const bool existe = !e.tela || telas::buscar(QString::fromLatin1(e.tela));
         bool governada = false;
         for (const Permissao &p : permissoesMenu()) governada = governada || nome == QLatin1String(p.entrada);
-        const bool liberada = !governada || (m_logado ? m_permissoes.value(nome) : nome == kAbandonar);
+        const bool liberada = nome == kTrocarSenha
+                                  ? m_logado
+                                  : !governada || (m_logado ? m_permissoes.value(nome) : nome == kAbandonar);
         a->setEnabled(existe && liberada);
     }
 }
@@ -328,6 +323,16 @@ void TTarvelisco000_0::abrirEntrada(const QString &nome)
 
 QString TTarvelisco000_0::usuarioAtual() const { return m_usuario->currentText(); }
 
+void TTarvelisco000_0::recarregarUsuarios()
+{
+    const QString atual = m_usuario->currentText();
+    m_usuario->clear();
+    dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
+    u.abrir();
+    for (; !u.fim(); u.proximo()) m_usuario->addItem(u.texto(QStringLiteral("Usuario")));
+    m_usuario->setCurrentText(atual);
+}
+
 void TTarvelisco000_0::Btn_OkClick()
 {
     dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
@@ -349,6 +354,13 @@ void TTarvelisco000_0::Btn_OkClick()
         msg::aviso(QStringLiteral("Senha do usuário está incorreto!"), msg::tituloPrincipal());
         m_senha->clear();
         m_senha->setFocus();
+        return;
+    }
+    // Só depois da senha certa: quem não a sabe não fica sabendo do bloqueio.
+    if (usuarios::bloqueado(u)) {
+        msg::aviso(QStringLiteral("Usuário bloqueado!"), msg::tituloPrincipal());
+        m_senha->clear();
+        m_usuario->setFocus();
         return;
     }
     // Senha ainda na forma antiga: passa a ser guardada como hash.

@@ -30,6 +30,9 @@ public:
     void ativar();
     // Aplica login/permissões e telas existentes às entradas do menu.
     void atualizarMenu();
+    // Relê a lista de usuários do login, mantendo o texto digitado ou o de
+    // quem entrou (a tela de usuários chama a cada mudança).
+    void recarregarUsuarios();
 
 Q_SIGNALS:
     void encerrou();

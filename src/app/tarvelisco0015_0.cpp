@@ -5,6 +5,7 @@
 #include "data/bancodados.h"
 #include "data/cursor.h"
 #include "nucleo/relogio.h"
+#include "common/sessao.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -120,6 +121,10 @@ void TTarvelisco0015_0::ativar()
     m_data->setText(relogio::hojeTexto());
     dados::Cursor u(acesso::banco(), QStringLiteral("tbusuario"));
     u.abrir();
+    // Com mais de um usuário, as permissões mostradas são as de quem entrou;
+    // sem ele na tabela fica o primeiro registro.
+    const QString atual = sessao::usuario();
+    if (!atual.isEmpty()) u.localizarChave({atual});
     m_usuario->setText(u.texto(QStringLiteral("Usuario")));
     // Nunca o valor guardado: só asteriscos de tamanho fixo quando há senha.
     const QString mascara(10, QLatin1Char('*'));

@@ -9,8 +9,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-// "Permissão de Acesso": mostra, só para leitura, o usuário entregue e suas
-// permissões. As senhas aparecem como asteriscos de tamanho fixo.
+// "Permissão de Acesso": mostra, só para leitura, o usuário que entrou (o
+// entregue, enquanto for o único) e suas permissões. As senhas aparecem
+// como asteriscos de tamanho fixo.
 class TTarvelisco0015_0 : public Tela {
     Q_OBJECT
 public:

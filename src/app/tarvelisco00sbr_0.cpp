@@ -12,7 +12,8 @@ const char *kTexto = R"(<h3>MENU CADASTRO</h3>
 <b>Motorista</b> — cadastro dos motoboys: documentos, endereço, telefones, moto, valor por hora e salário fixo.<br>
 <b>Despesas</b> — tipos de despesa lançados contra os motoboys (combustível, manutenção...).<br>
 <b>Parametros Iniciais</b> — protegidos pela senha de acesso: troca da senha de acesso, mínimo de horas cobrado por ordem de serviço, importação dos cadastros da versão anterior e texto impresso no rodapé da ordem de serviço.<br>
-<b>Permissão de Acesso</b> — mostra o usuário do sistema e as permissões de cada menu.</p>
+<b>Permissão de Acesso</b> — mostra o usuário do sistema e as permissões de cada menu.<br>
+<b>Usuários</b> — protegido pela senha de acesso: inclui os usuários do sistema, marca as permissões de cada um, redefine a senha, bloqueia, desbloqueia e exclui.</p>
 <h3>MENU EMISSÃO</h3>
 <p><b>Ordem de Serviço</b> — emite a ordem de serviço: cliente, motoboy, horários, cálculo das horas normais, a 50% e a 100%, seguro, taxa, percentual e o valor do motoboy; imprime o documento.<br>
 <b>Recibo do Cliente</b> — emite recibos com o valor por extenso.</p>
@@ -33,7 +34,8 @@ const char *kTexto = R"(<h3>MENU CADASTRO</h3>
 <h3>MENU SAIR</h3>
 <p><b>Abandonar o Sistema</b> — encerra o programa.<br>
 <b>Dados da Empresa</b> — os dados da própria empresa, impressos no cabeçalho dos relatórios.<br>
-<b>Descrição dos Módulos do Sistema</b> — esta tela.</p>)";
+<b>Descrição dos Módulos do Sistema</b> — esta tela.<br>
+<b>Trocar Senha</b> — o usuário que entrou troca a própria senha.</p>)";
 
 }  // namespace
 

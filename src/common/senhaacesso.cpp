@@ -31,6 +31,13 @@ Resultado conferir(const QString &digitada)
     return Resultado::Correta;
 }
 
+bool definida()
+{
+    dados::Cursor param(acesso::banco(), QStringLiteral("tbsenha"));
+    param.abrir();
+    return dados::senhaDefinida(param.texto(kSenha));
+}
+
 void gravar(const QString &senha)
 {
     dados::Cursor param(acesso::banco(), QStringLiteral("tbsenha"));
@@ -56,9 +63,9 @@ void encerrarPrograma()
         QMetaObject::invokeMethod(principal, "encerrar");
 }
 
-void ContadorFalhas::registrarFalha()
+void ContadorFalhas::registrarFalha(const QString &mensagem)
 {
-    msg::aviso(QStringLiteral("Senha digitada está incorreta."));
+    msg::aviso(mensagem);
     if (++m_falhas >= 3) encerrarPrograma();
 }
 

@@ -12,6 +12,8 @@ enum class Resultado { Correta, Incorreta, SemSenha };
 // Compara com a senha guardada no primeiro registro de parâmetros. Uma senha
 // guardada na forma antiga embaralhada é trocada pelo hash no primeiro acerto.
 Resultado conferir(const QString &digitada);
+// Há senha de acesso guardada.
+bool definida();
 
 // Guarda a senha (hash) no registro de parâmetros: altera o primeiro
 // registro quando existe, senão inclui um com a marca REF.
@@ -23,7 +25,7 @@ void encerrarPrograma();
 class ContadorFalhas {
 public:
     // Mostra a mensagem de senha incorreta e conta; na terceira encerra o programa.
-    void registrarFalha();
+    void registrarFalha(const QString &mensagem = QStringLiteral("Senha digitada está incorreta."));
     int falhas() const { return m_falhas; }
 
 private:

@@ -50,16 +50,22 @@ void montar(QWidget *tela, const QString &rotulo, QWidget *campo, QHBoxLayout *b
     l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QLineEdit *campoSenha(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setEchoMode(QLineEdit::Password);
+    campos::TamanhoMaximo(e, 10);
+    campos::MaiusculasForcadas(e);
+    return e;
+}
+
 }  // namespace telapequena
 
 TelaSenha::TelaSenha(const QString &classe, const QString &titulo, const QString &rotulo, QWidget *parent)
     : Tela(classe, titulo, parent)
 {
-    Edsenha = new QLineEdit(this);
-    Edsenha->setObjectName(QStringLiteral("Edsenha"));
-    Edsenha->setEchoMode(QLineEdit::Password);
-    campos::TamanhoMaximo(Edsenha, 10);
-    campos::MaiusculasForcadas(Edsenha);
+    Edsenha = telapequena::campoSenha(this, QStringLiteral("Edsenha"));
 
     const telapequena::Botoes b =
         telapequena::botoes(this, [this] { limpar(); }, [this] { confirmar(); }, [this] { retornar(); });

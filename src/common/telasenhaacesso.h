@@ -27,6 +27,9 @@ Botoes botoes(QWidget *tela, const std::function<void()> &limpar, const std::fun
 // tamanho do conteúdo.
 void montar(QWidget *tela, const QString &rotulo, QWidget *campo, QHBoxLayout *botoes);
 
+// Campo de senha como o do login: maiúsculas, até 10 caracteres, asteriscos.
+QLineEdit *campoSenha(QWidget *pai, const QString &nome);
+
 }  // namespace telapequena
 
 // Tela pequena que pede uma senha: rótulo, Edsenha e os botões Limpar,

@@ -31,6 +31,9 @@ QString nomeIndice(const DefTabela &t, const QStringList &campos)
     return citar(nome);
 }
 
+// Primeira chave da trava de inclusões no servidor; a segunda é a tabela.
+constexpr int kTravaInclusoes = 0x54524156;
+
 // Chave das travas de registro no servidor: a tabela nos bits altos, a linha
 // nos baixos (pg_try_advisory_lock de um bigint).
 qint64 chaveTrava(const QVector<DefTabela> &tabelas, const QString &tabela, qint64 id)
@@ -261,13 +264,76 @@ void BancoDados::ajustarContadores()
     for (const DefTabela &t : std::as_const(m_tabelas)) {
         QStringList contadores{QStringLiteral("rowid")};
         if (t.campoAuto() >= 0) contadores.append(t.campos[t.campoAuto()].nome);
-        // O nome da coluna vai a pg_get_serial_sequence como está, sem aspas:
-        // ali ele é literal ("CONT" entre aspas seria outra coluna).
+        // pg_get_serial_sequence lê a coluna como está, sem aspas: citada
+        // ("CONT") seria outra coluna, que não existe.
         for (const QString &c : contadores)
             executar(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
                                     "COALESCE((SELECT MAX(%3) FROM %4), 0) + 1, false)")
                          .arg(t.nome, c, citar(c), citar(t.nome)));
     }
+}
+
+namespace {
+
+// Sequência da coluna identity no servidor, com o nome já citado pelo catálogo.
+QString sequenciaServidor(BancoDados &banco, const DefTabela &t)
+{
+    QSqlQuery &q = banco.preparada(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"));
+    q.bindValue(0, t.nome);
+    q.bindValue(1, t.campos[t.campoAuto()].nome);  // sem aspas, ver ajustarContadores
+    banco.executar(q);
+    const QString r = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    if (r.isEmpty()) throw ErroDados(QStringLiteral("A tabela %1 não tem o contador automático no servidor.").arg(t.nome));
+    return r;
+}
+
+}  // namespace
+
+// O AUTOINCREMENT do SQLite guarda em sqlite_sequence o maior número já dado;
+// no servidor é a sequência da coluna identity.
+qint64 BancoDados::ultimoContador(const QString &nome)
+{
+    const DefTabela &t = tabela(nome);
+    if (t.campoAuto() < 0) return 0;
+    const qint64 maior = valorUnico(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                        .arg(citar(t.campos[t.campoAuto()].nome), citar(t.nome)))
+                             .toLongLong();
+    QSqlQuery &q = preparada(m_servidor ? QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE last_value - 1 "
+                                                         "END FROM %1")
+                                              .arg(sequenciaServidor(*this, t))
+                                        : QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"));
+    if (!m_servidor) q.bindValue(0, t.nome);
+    executar(q);
+    const qint64 dado = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return qMax(maior, dado);
+}
+
+void BancoDados::avancarContador(const QString &nome, qint64 ultimo)
+{
+    const DefTabela &t = tabela(nome);
+    if (t.campoAuto() < 0 || ultimo <= ultimoContador(t.nome)) return;
+    if (m_servidor) {
+        QSqlQuery &q = preparada(QStringLiteral("SELECT setval(CAST(? AS regclass), ?, true)"));
+        q.bindValue(0, sequenciaServidor(*this, t));
+        q.bindValue(1, ultimo);
+        executar(q);
+        q.finish();
+        return;
+    }
+    QSqlQuery &q = preparada(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"));
+    q.bindValue(0, ultimo);
+    q.bindValue(1, t.nome);
+    executar(q);
+    const bool havia = q.numRowsAffected() > 0;
+    q.finish();
+    if (havia) return;
+    QSqlQuery &i = preparada(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"));
+    i.bindValue(0, t.nome);
+    i.bindValue(1, ultimo);
+    executar(i);
+    i.finish();
 }
 
 BancoDados::BancoDados(const QString &arquivo, const QVector<DefTabela> &tabelas, Diario diario)
@@ -431,6 +497,17 @@ void BancoDados::migrar(int deVersao)
         // sobe para que um programa anterior, cujas máscaras cortariam o
         // nono algarismo ao regravar o cadastro, recuse o arquivo.
     }
+    if (deVersao < 3) {
+        // Versão 3: tbempresa.CHAVEPIX, a chave PIX da cobrança nos recibos e
+        // ordens de serviço. A coluna entra vazia, e sem chave nenhum
+        // documento muda.
+        criarTabelasEColunas();
+    }
+    if (deVersao < 4) {
+        // Versão 4: tbusuario.SITUACAO (usuário bloqueado). A coluna entra
+        // vazia, que vale como ativo: ninguém perde o acesso na migração.
+        criarTabelasEColunas();
+    }
 }
 
 void BancoDados::criarTabelasEColunas()
@@ -460,8 +537,9 @@ struct IndiceSql {
 
 // Um índice por ordem usada (sem repetir a mesma lista de campos), para que
 // toda navegação seja uma busca indexada. A chave é única como no banco de
-// origem; o contador automático sozinho já é a chave da linha.
-QVector<IndiceSql> indicesDe(const DefTabela &t)
+// origem. No arquivo o contador automático é o próprio rowid; no servidor é
+// uma coluna à parte, com o seu índice.
+QVector<IndiceSql> indicesDe(const DefTabela &t, bool servidor)
 {
     QVector<IndiceSql> r;
     QSet<QString> feitos;
@@ -469,7 +547,8 @@ QVector<IndiceSql> indicesDe(const DefTabela &t)
         const QString k = campos.join(QLatin1Char(';')).toUpper();
         if (feitos.contains(k)) return;
         feitos.insert(k);
-        if (campos.size() == 1 && t.campoAuto() >= 0 && t.campo(campos[0])->tipo == TipoCampo::Auto) return;
+        if (!servidor && campos.size() == 1 && t.campoAuto() >= 0 && t.campo(campos[0])->tipo == TipoCampo::Auto)
+            return;
         r.append({campos, unico});
     };
     incluir(t.chave, true);
@@ -477,35 +556,42 @@ QVector<IndiceSql> indicesDe(const DefTabela &t)
     return r;
 }
 
-QString criacaoIndice(const DefTabela &t, const IndiceSql &i)
+QString criacaoIndice(const DefTabela &t, const IndiceSql &i, bool servidor)
 {
     QStringList cit;
     for (const QString &c : i.campos) cit.append(citar(c));
-    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-        .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), nomeIndice(t, i.campos), citar(t.nome),
-             cit.join(QLatin1String(", ")));
+    // Toda ordem desempata pelo rowid, que o índice do SQLite já traz. No
+    // servidor ele entra no índice: comparações (campos, rowid) > (...),
+    // contagens entre duas chaves e saltos adiante ficam só no índice,
+    // sem ler as linhas. Na chave única vai ao lado, fora da unicidade.
+    QString colunas = QLatin1Char('(') + cit.join(QLatin1String(", "));
+    if (servidor) colunas += i.unico ? QStringLiteral(") INCLUDE (rowid)") : QStringLiteral(", rowid)");
+    else colunas += QLatin1Char(')');
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 %4")
+        .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), nomeIndice(t, i.campos), citar(t.nome), colunas);
 }
 
 }  // namespace
 
 void BancoDados::criarIndices()
 {
+    if (m_servidor) retirarIndicesSemRowid();
     for (const DefTabela &t : std::as_const(m_tabelas))
-        for (const IndiceSql &i : indicesDe(t)) executar(criacaoIndice(t, i));
+        for (const IndiceSql &i : indicesDe(t, m_servidor)) executar(criacaoIndice(t, i, m_servidor));
 }
 
 void BancoDados::retirarIndices(const QString &nome, const Transacao &)
 {
     const DefTabela &t = tabela(nome);
-    for (const IndiceSql &i : indicesDe(t))
+    for (const IndiceSql &i : indicesDe(t, m_servidor))
         if (!i.unico) executar(QStringLiteral("DROP INDEX IF EXISTS ") + nomeIndice(t, i.campos));
 }
 
 void BancoDados::refazerIndices(const QString &nome, const Transacao &)
 {
     const DefTabela &t = tabela(nome);
-    for (const IndiceSql &i : indicesDe(t))
-        if (!i.unico) executar(criacaoIndice(t, i));
+    for (const IndiceSql &i : indicesDe(t, m_servidor))
+        if (!i.unico) executar(criacaoIndice(t, i, m_servidor));
 }
 
 void BancoDados::definirCacheDeCarga(bool carga)
@@ -515,6 +601,25 @@ void BancoDados::definirCacheDeCarga(bool carga)
     // carga, 256 MiB, para que as páginas gravadas não voltem a ser lidas do
     // diário ao montar os índices no fim.
     executar(carga ? QStringLiteral("PRAGMA cache_size=-262144") : QStringLiteral("PRAGMA cache_size=-32768"));
+}
+
+// Bancos no servidor criados quando os índices ainda não levavam o rowid:
+// esses índices saem e criarIndices os refaz completos (uma vez só).
+void BancoDados::retirarIndicesSemRowid()
+{
+    QStringList prefixos;
+    for (const DefTabela &t : std::as_const(m_tabelas)) prefixos.append(t.nome + QLatin1String("__"));
+    QSqlQuery q(conexao());
+    if (!q.exec(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() "
+                               "AND indexdef NOT LIKE '%rowid%'")))
+        lancar(q.lastError());
+    QStringList velhos;
+    while (q.next()) {
+        const QString nome = q.value(0).toString();
+        for (const QString &p : std::as_const(prefixos))
+            if (nome.startsWith(p)) velhos.append(nome);
+    }
+    for (const QString &nome : std::as_const(velhos)) executar(QStringLiteral("DROP INDEX ") + citar(nome));
 }
 
 // Toda coluna declarada existe no arquivo com a afinidade que a guarda sem
@@ -664,6 +769,21 @@ void BancoDados::esvaziar(const QString &nome)
 void BancoDados::esvaziar(const QString &nome, const Transacao &)
 {
     executar(QStringLiteral("DELETE FROM ") + citar(tabela(nome).nome));
+}
+
+void BancoDados::travarInclusoes(const QString &nome)
+{
+    if (!m_servidor) return;
+    // A forma de dois inteiros é outro espaço de chaves que o das travas de
+    // registro (um bigint): as duas nunca se confundem.
+    const QString n = tabela(nome).nome;
+    int indice = 0;
+    while (m_tabelas[indice].nome != n) ++indice;
+    QSqlQuery &q = preparada(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"));
+    q.bindValue(0, kTravaInclusoes);
+    q.bindValue(1, indice + 1);
+    executar(q);
+    q.finish();
 }
 
 void BancoDados::registrar(Cursor *c) { m_cursores.insert(c); }

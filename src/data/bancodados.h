@@ -16,7 +16,7 @@ struct sqlite3;
 namespace dados {
 
 // Versão da estrutura das tabelas que este programa grava (PRAGMA user_version).
-constexpr int kVersaoEsquema = 2;
+constexpr int kVersaoEsquema = 4;
 
 class Cursor;
 class LeituraDireta;
@@ -76,6 +76,12 @@ public:
     // Zera o contador automático para continuar depois do maior valor já
     // gravado (depois de uma cópia com os números de origem).
     void ajustarContadores();
+    // Último número que o contador automático da tabela já deu, também o de
+    // linhas apagadas depois (0 sem contador ou nunca usado).
+    qint64 ultimoContador(const QString &tabela);
+    // Faz o contador da tabela seguir depois de `ultimo`, nunca para trás:
+    // a cópia de outro banco não repete o número de uma linha apagada lá.
+    void avancarContador(const QString &tabela, qint64 ultimo);
 
     // Custa microssegundos: quem guarda leituras compara antes de reaproveitá-las.
     MarcaAlteracoes marcaAlteracoes();
@@ -90,6 +96,11 @@ public:
     void retirarIndices(const QString &tabela, const Transacao &aberta);
     void refazerIndices(const QString &tabela, const Transacao &aberta);
     void definirCacheDeCarga(bool carga);
+    // Dentro de uma transação: até o fim dela, nenhuma outra estação passa
+    // por esta trava na mesma tabela. Quem confere que um número de
+    // documento está livre e o grava não é ultrapassado entre as duas coisas.
+    // No arquivo a própria transação (BEGIN IMMEDIATE) já é exclusiva.
+    void travarInclusoes(const QString &tabela);
 
     // Leituras preparadas direto no SQLite (caminho quente dos cursores).
     LeituraDireta &leitura() { return *m_leitura; }
@@ -117,6 +128,7 @@ private:
     void migrar(int deVersao);
     void criarTabelasEColunas();
     void criarIndices();
+    void retirarIndicesSemRowid();
     void conferirColunas();
     QStringList indicesAntigos();
     QVariant valorUnico(const QString &sql);

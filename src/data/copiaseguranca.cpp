@@ -3,6 +3,7 @@
 #include "data/arquivos.h"
 #include "data/bancodados.h"
 #include "data/errodados.h"
+#include "data/errosbanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,36 @@ QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTim
         dir.entryList({QStringLiteral("tarvelisco-????????" "-??????.sqlite3")}, QDir::Files, QDir::Name);
     for (int i = 0; i < copias.size() - kCopiasGuardadas; ++i) QFile::remove(dir.filePath(copias[i]));
     return destino;
+}
+
+void copiarArquivoBanco(const QString &origem, const QString &destino)
+{
+    sqlite3 *de = nullptr;
+    sqlite3 *para = nullptr;
+    QString culpado = origem;  // o arquivo que a mensagem nomeia
+    QString motivo;
+    int r = sqlite3_open_v2(QFile::encodeName(origem).constData(), &de, SQLITE_OPEN_READONLY, nullptr);
+    if (r != SQLITE_OK) {
+        motivo = QString::fromUtf8(de ? sqlite3_errmsg(de) : sqlite3_errstr(r));
+    } else {
+        r = sqlite3_open_v2(QFile::encodeName(destino).constData(), &para, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr);
+        if (r == SQLITE_OK) r = copiarPaginas(de, para);
+        if (r != SQLITE_OK) {
+            motivo = QString::fromUtf8(para ? sqlite3_errmsg(para) : sqlite3_errstr(r));
+            // Danificado ou travado é a origem; o resto (espaço, permissão) é o destino.
+            const int primario = r & 0xff;
+            if (primario != SQLITE_CORRUPT && primario != SQLITE_NOTADB && primario != SQLITE_BUSY &&
+                primario != SQLITE_LOCKED)
+                culpado = destino;
+        }
+    }
+    sqlite3_close(para);
+    sqlite3_close(de);
+    if (r != SQLITE_OK) {
+        QFile::remove(destino);
+        throw erroBanco(culpado, r, motivo);
+    }
 }
 
 int apagarCopiasInterrompidas(const QString &pasta)

@@ -17,6 +17,12 @@ constexpr int kCopiasGuardadas = 7;
 // ErroDados se falhar, sem deixar arquivo pela metade.
 QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora);
 
+// Cópia consistente do arquivo de banco `origem` (mesmo com outra conexão
+// aberta nele) no arquivo novo `destino`, abrindo a origem só para leitura:
+// quem abre a cópia (migração de versão, diário) não toca o original. Lança
+// ErroDados se falhar.
+void copiarArquivoBanco(const QString &origem, const QString &destino);
+
 // Apaga os temporários de cópias interrompidas (programa morto no meio da
 // cópia), que ninguém mais apagaria. Só no início, com a pasta de dados já
 // travada: nenhuma cópia pode estar em andamento. Devolve quantos apagou.

@@ -363,6 +363,15 @@ QString Cursor::texto(const QString &campo) const
     return bancoParaTexto(c.tipo, valor(i));
 }
 
+QVector<QVariant> Cursor::valoresGuardados() const
+{
+    exigirAberto();
+    if (!temRegistro()) throw ErroDados(QStringLiteral("A tabela %1 está vazia.").arg(m_def->nome));
+    const int n = m_def->campos.size();
+    return QVector<QVariant>(m_lote.valores.cbegin() + qsizetype(m_posLote) * n,
+                             m_lote.valores.cbegin() + qsizetype(m_posLote + 1) * n);
+}
+
 void Cursor::definirTexto(const QString &campo, const QString &texto)
 {
     const int i = campoObrigatorio(campo);

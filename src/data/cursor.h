@@ -73,6 +73,10 @@ public:
 
     QString texto(const QString &campo) const;
     void definirTexto(const QString &campo, const QString &texto);
+    // Os valores do registro corrente como o banco os guarda, na ordem dos
+    // campos, sem a volta pela forma de texto das telas: a cópia para outro
+    // banco leva cada valor exatamente como está (ver Inclusao::incluirGuardados).
+    QVector<QVariant> valoresGuardados() const;
 
     void inserir();
     // false quando outro usuário já edita o registro.

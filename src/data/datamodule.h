@@ -59,6 +59,6 @@ private:
 namespace dados {
 // Nomes dos arquivos dentro da pasta de dados.
 inline QString arquivoBanco() { return QStringLiteral("tarvelisco.sqlite3"); }
-// Trava de uma só cópia do programa (e da migração) por pasta de dados.
-inline QString arquivoInstanciaUnica() { return QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock"); }
+// Trava de quem usa a pasta (QLockFile): uma cópia do programa por vez.
+inline QString arquivoTrava() { return QStringLiteral("CodigoParaExcucaoUnicaDoAplicativo.lock"); }
 }  // namespace dados

@@ -93,7 +93,8 @@ QVector<DefTabela> criarTabelas()
     QVector<DefCampo> emp{T("RAZAOSOCIAL", 50), T("NOMEFAN", 50), T("CNPJ", 20), T("INSCREST", 20)};
     emp += blocoEndereco(1, 50, 10);
     emp += blocoEndereco(2, 50, 10);
-    emp += {T("BANCO", 20), T("AGENCIA", 10), T("CONTAC", 10), T("SITE", 40), T("EMAIL", 40), D("DATA")};
+    emp += {T("BANCO", 20), T("AGENCIA", 10), T("CONTAC", 10), T("SITE", 40), T("EMAIL", 40), D("DATA"),
+            T("CHAVEPIX", 77)};
     v.append(montar("tbempresa", emp, "RazaoSocial", {}, {}));
 
     v.append(montar("tbentrdesp",
@@ -130,6 +131,9 @@ QVector<DefTabela> criarTabelas()
     for (int i = 1; i <= 3; ++i) usu.append(L(QByteArray("DupFat" + QByteArray::number(i))));
     for (int i = 1; i <= 4; ++i) usu.append(L(QByteArray("Caixa" + QByteArray::number(i))));
     usu.append(L("Backup"));
+    // "ATIVO" ou "BLOQUEADO", como clientes e motociclistas; vazio (usuários
+    // de antes do campo) vale como ativo.
+    usu.append(T("SITUACAO", 10));
     v.append(montar("tbusuario", usu, "Usuario", {}, {}));
     return v;
 }

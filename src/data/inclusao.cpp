@@ -12,6 +12,7 @@ namespace dados {
 Inclusao::Inclusao(BancoDados &banco, const QString &tabela, const QStringList &campos) : m_banco(banco)
 {
     const DefTabela &def = banco.tabela(tabela);
+    m_tabela = def.nome;
     QStringList cols, marcas;
     for (const QString &c : campos) {
         const DefCampo *campo = def.campo(c);
@@ -44,28 +45,47 @@ void Inclusao::incluir(const QStringList &valores)
         QString erro;
         m_valores[i] = textoParaBanco(m_tipos[i], valores[i], &erro);
         if (!erro.isEmpty()) throw ErroDados(erro);
-        if (!m_direta) m_q.bindValue(i, m_valores[i]);
     }
-    if (m_direta)
-        incluirDireto();
-    else
-        m_banco.executar(m_q);
+    gravar();
 }
 
-void Inclusao::incluirDireto()
+void Inclusao::incluirGuardados(const QVector<QVariant> &valores)
 {
+    if (valores.size() != m_tipos.size())
+        throw ErroDados(QStringLiteral("A inclusão em %1 recebeu %2 valores para %3 campos.")
+                            .arg(m_tabela)
+                            .arg(valores.size())
+                            .arg(m_tipos.size()));
+    for (int i = 0; i < valores.size(); ++i) m_valores[i] = valores[i];
+    gravar();
+}
+
+void Inclusao::gravar()
+{
+    if (!m_direta) {
+        for (int i = 0; i < m_valores.size(); ++i) m_q.bindValue(i, m_valores[i]);
+        m_banco.executar(m_q);
+        return;
+    }
     for (int i = 0; i < m_valores.size(); ++i) {
-        const QVariant &v = m_valores[i];
+        QVariant &v = m_valores[i];
         switch (v.typeId()) {
-        case QMetaType::LongLong: sqlite3_bind_int64(m_direta, i + 1, v.toLongLong()); break;
+        case QMetaType::UnknownType: sqlite3_bind_null(m_direta, i + 1); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: sqlite3_bind_int64(m_direta, i + 1, v.toLongLong()); break;
         case QMetaType::Double: sqlite3_bind_double(m_direta, i + 1, v.toDouble()); break;
-        case QMetaType::QString: {
+        default: {
+            if (v.isNull()) {
+                sqlite3_bind_null(m_direta, i + 1);
+                break;
+            }
+            if (v.typeId() != QMetaType::QString) v = v.toString();
             // O texto fica em m_valores até o passo: ligado sem cópia.
             const auto *t = static_cast<const QString *>(v.constData());
             sqlite3_bind_text16(m_direta, i + 1, t->utf16(), int(t->size() * sizeof(char16_t)), SQLITE_STATIC);
-            break;
         }
-        default: sqlite3_bind_null(m_direta, i + 1);
         }
     }
     if (sqlite3_step(m_direta) != SQLITE_DONE) {

@@ -28,11 +28,16 @@ public:
     // Um valor por campo, na ordem dada; lança ErroDados com o texto da
     // conversão recusada ou do banco.
     void incluir(const QStringList &valores);
+    // Valores já na forma do banco, lidos de outro banco por
+    // Cursor::valoresGuardados (cópia entre bancos): vão como estão, sem
+    // conversão, inclusive o número de um contador automático.
+    void incluirGuardados(const QVector<QVariant> &valores);
 
 private:
-    void incluirDireto();
+    void gravar();
 
     BancoDados &m_banco;
+    QString m_tabela;
     QVector<TipoCampo> m_tipos;  // de cada campo, na ordem dada
     QVector<QVariant> m_valores; // convertidos; ligados até a gravação
     QSqlQuery m_q;               // no servidor

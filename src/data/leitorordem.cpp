@@ -114,16 +114,20 @@ QVector<LinhaOrdem> LeitorOrdem::ler(const ChaveOrdem &base, qint64 pulo, int qu
         const DefCampo *d = m_cursor.def().campo(c);
         tipos.append(d ? d->tipo : TipoCampo::Texto);
     }
+    // O salto fica numa subconsulta só de chaves, que anda pelo índice: um
+    // OFFSET na consulta das colunas leria da tabela cada linha pulada.
     BancoDados &b = m_cursor.banco();
-    QSqlQuery &q =
-        b.preparada(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 >= %5 AND %6 ORDER BY %7 LIMIT ? OFFSET ?")
-                        .arg(selecaoChave(), cols.join(QLatin1String(", ")), citar(m_cursor.def().nome), tupla(),
-                             marcas(), m_cursor.restricao(), selecaoChave()));
+    QSqlQuery &q = b.preparada(
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 >= (SELECT %1 FROM %3 WHERE %4 >= %5 AND %6 ORDER BY %1 "
+                       "LIMIT 1 OFFSET ?) AND %6 ORDER BY %1 LIMIT ?")
+            .arg(selecaoChave(), cols.join(QLatin1String(", ")), citar(m_cursor.def().nome), tupla(), marcas(),
+                 m_cursor.restricao()));
     int i = 0;
     ligar(q, i, base);
     ligar(q, i, m_cursor.valoresRestricao());
-    q.bindValue(i++, quantas);
-    q.bindValue(i, pulo);
+    q.bindValue(i++, pulo);
+    ligar(q, i, m_cursor.valoresRestricao());
+    q.bindValue(i, quantas);
     b.executar(q);
     QVector<LinhaOrdem> linhas;
     linhas.reserve(quantas);

@@ -387,16 +387,17 @@ void TTarvelisco0051_0::Btn_GravarClick()
                       m_parcelas};
     // "&Novo" só inclui; "&Alterar" só regrava a fatura carregada e não a
     // junta com outra que já tenha o novo cliente e número.
-    const bool mesmaChave = !m_nova && f.codcli == m_codOriginal && f.duplicata == m_numOriginal;
-    if (!mesmaChave && faturas::existe(operacao::banco(), f.codcli, f.duplicata)) {
-        msg::aviso(u("Duplicata/fatura já existente para este cliente."));
-        Edmat->setFocus();
-        return;
-    }
+    bool gravada = false;
     try {
-        faturas::gravar(operacao::banco(), f, m_nova ? QString() : m_codOriginal, m_numOriginal);
+        gravada = m_nova ? faturas::incluir(operacao::banco(), f)
+                         : faturas::gravar(operacao::banco(), f, m_codOriginal, m_numOriginal);
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem());
+        return;
+    }
+    if (!gravada) {
+        msg::aviso(u("Duplicata/fatura já existente para este cliente."));
+        Edmat->setFocus();
         return;
     }
     m_carregada = true;

@@ -1,5 +1,6 @@
 #include "nucleo/duplicatas.h"
 
+#include "data/bancodados.h"
 #include "data/cursor.h"
 #include "data/errodados.h"
 #include "data/transacao.h"
@@ -73,19 +74,10 @@ bool existe(dados::BancoDados &banco, const QString &codcli, const QString &dupl
     return c.localizarChave({codcli, duplicata});
 }
 
-void gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOriginal, const QString &numeroOriginal)
-{
-    const QString cod = codcliOriginal.isEmpty() ? f.codcli : codcliOriginal;
-    const QString num = codcliOriginal.isEmpty() ? f.duplicata : numeroOriginal;
-    // Pagamentos já registrados, pelo número da parcela.
-    QHash<int, QString> pagas;
-    for (const LinhaFatura &l : carregar(banco, cod, num))
-        if (l.status == kPaga) pagas.insert(numeroParcela(l.parcela), l.pagamento);
+namespace {
 
-    dados::Transacao t(banco);
-    dados::Cursor c(banco, tabela());
-    abrirPorFatura(c);
-    while (c.localizarChave({cod, num})) c.excluir();
+void escreverParcelas(dados::Cursor &c, const Fatura &f, const QHash<int, QString> &pagas)
+{
     for (const Parcela &p : f.parcelas) {
         const int k = numeroParcela(p.rotulo);
         const bool paga = pagas.contains(k);
@@ -99,7 +91,43 @@ void gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOrig
         for (const auto &cv : campos) c.definirTexto(QLatin1String(cv.first), cv.second);
         c.gravar();
     }
+}
+
+}  // namespace
+
+bool incluir(dados::BancoDados &banco, const Fatura &f)
+{
+    dados::Transacao t(banco);
+    // Outra estação que grava a mesma fatura agora espera aqui e depois a acha.
+    banco.travarInclusoes(tabela());
+    dados::Cursor c(banco, tabela());
+    abrirPorFatura(c);
+    if (c.localizarChave({f.codcli, f.duplicata})) return false;
+    escreverParcelas(c, f, {});
     t.confirmar();
+    return true;
+}
+
+bool gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOriginal, const QString &numeroOriginal)
+{
+    const QString cod = codcliOriginal.isEmpty() ? f.codcli : codcliOriginal;
+    const QString num = codcliOriginal.isEmpty() ? f.duplicata : numeroOriginal;
+    // Pagamentos já registrados, pelo número da parcela.
+    QHash<int, QString> pagas;
+    for (const LinhaFatura &l : carregar(banco, cod, num))
+        if (l.status == kPaga) pagas.insert(numeroParcela(l.parcela), l.pagamento);
+
+    dados::Transacao t(banco);
+    banco.travarInclusoes(tabela());
+    dados::Cursor c(banco, tabela());
+    abrirPorFatura(c);
+    // Com o cliente ou o número mudados, a fatura não se junta a outra que já
+    // tenha a chave nova.
+    if ((cod != f.codcli || num != f.duplicata) && c.localizarChave({f.codcli, f.duplicata})) return false;
+    while (c.localizarChave({cod, num})) c.excluir();
+    escreverParcelas(c, f, pagas);
+    t.confirmar();
+    return true;
 }
 
 int excluir(dados::BancoDados &banco, const QString &codcli, const QString &duplicata)

@@ -30,12 +30,17 @@ struct LinhaFatura {
 // Número da parcela do rótulo "k/n" (0 quando o rótulo não tem número).
 int numeroParcela(const QString &rotulo);
 
+// Inclui uma fatura nova, numa transação; false, sem gravar nada, quando o
+// cliente já tem fatura com esse número (também gravada por outra estação
+// agora mesmo). Lança dados::ErroDados; nesse caso nada mudou.
+bool incluir(dados::BancoDados &banco, const Fatura &f);
 // Troca as linhas da fatura pelas parcelas dadas, numa transação. A parcela
 // já paga (mesmo número) continua paga, com a sua data de pagamento. Com
 // codcliOriginal/numeroOriginal, as linhas trocadas são as da fatura
-// carregada, mesmo que o cliente ou o número tenham mudado. Lança
-// dados::ErroDados; nesse caso nada mudou.
-void gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOriginal = QString(),
+// carregada, mesmo que o cliente ou o número tenham mudado; false, sem mudar
+// nada, quando a chave nova já é de outra fatura. Lança dados::ErroDados;
+// nesse caso nada mudou.
+bool gravar(dados::BancoDados &banco, const Fatura &f, const QString &codcliOriginal = QString(),
             const QString &numeroOriginal = QString());
 
 // A fatura já tem linhas gravadas.

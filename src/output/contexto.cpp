@@ -45,6 +45,7 @@ Empresa Empresa::ler(dados::Cursor &t)
         e.telefone1_2 = t.texto(QStringLiteral("TELEFONE1_2"));
         e.site = t.texto(QStringLiteral("SITE"));
         e.email = t.texto(QStringLiteral("EMAIL"));
+        e.chavePix = t.texto(QStringLiteral("CHAVEPIX"));
     }
     t.fechar();
     return e;

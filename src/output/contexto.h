@@ -60,6 +60,7 @@ private:
 // Registro da empresa (primeira linha de tbempresa), lido uma vez por relatório.
 struct Empresa {
     QString razaoSocial, nomeFan, endereco1, bairro1, cidade1, uf1, cep1, ddd1, telefone1_1, telefone1_2, site, email;
+    QString chavePix;  // vazia: documentos sem cobrança PIX
     // Abre a tabela num cursor próprio, lê a primeira linha e fecha; sem linha, tudo vazio.
     static Empresa ler(dados::Cursor &tabelaEmpresa);
     // Num cursor próprio: o compartilhado da tela de empresa não muda de posição.

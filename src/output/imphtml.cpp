@@ -4,6 +4,10 @@
 #include "nucleo/formatacao.h"
 #include "output/relatorios.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace saida {
 
 RelatorioHtml::RelatorioHtml(CanalTexto &canal, const Empresa &empresa, const QString &credito)
@@ -115,6 +119,34 @@ void RelatorioHtml::fim(bool fechoNumaLinha)
     }
 }
 
+QString RelatorioHtml::anexo(const QString &sufixo, const QByteArray &conteudo)
+{
+    for (const Anexo &a : m_anexos)
+        if (a.sufixo == sufixo) return a.nome;
+    QString base = m_canal.destino();
+    if (base.endsWith(QLatin1String(".html"))) base.chop(5);
+    Anexo a{sufixo, QString(), std::make_unique<ArquivoSaida>(base + sufixo)};
+    a.arquivo->gravar(conteudo);
+    a.nome = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(base + sufixo).fileName()));
+    m_anexos.push_back(std::move(a));
+    return m_anexos.back().nome;
+}
+
+void RelatorioHtml::concluir()
+{
+    QStringList entregues;
+    try {
+        for (Anexo &a : m_anexos) {
+            a.arquivo->concluir();
+            entregues.append(a.arquivo->caminho());
+        }
+        m_canal.concluir();
+    } catch (const ErroSaida &) {
+        for (const QString &c : std::as_const(entregues)) QFile::remove(c);
+        throw;
+    }
+}
+
 QString creditoFabricante(const dados::Configuracoes &config)
 {
     const QString c = config.valor(QStringLiteral("fabricante/credito"));
@@ -135,7 +167,7 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
         RelatorioHtml r(*canal, ctx.empresa, ctx.creditoFabricante);
         if (ctx.linhas) ctx.linhas->reiniciar();
         s->html(r, ctx);
-        canal->concluir();
+        r.concluir();
     });
 }
 

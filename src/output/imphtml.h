@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 namespace dados {
 class Configuracoes;
@@ -44,8 +46,22 @@ public:
     // Crédito e fecho; o fechamento do caixa por período fecha body e html na mesma linha.
     void fim(bool fechoNumaLinha = false);
 
+    // Arquivo ao lado da página (a figura do PIX): o nome da página sem
+    // ".html" mais o sufixo. O conteúdo já vai para um temporário, mas o
+    // arquivo só aparece em concluir(), junto com a página. Devolve o nome
+    // para o src da página; o mesmo sufixo de novo não grava outra vez.
+    QString anexo(const QString &sufixo, const QByteArray &conteudo);
+    // Entrega os anexos e a página; se a página não sai, os anexos saem de
+    // novo: nenhum arquivo fica sem o outro.
+    void concluir();
+
 private:
+    struct Anexo {
+        QString sufixo, nome;
+        std::unique_ptr<ArquivoSaida> arquivo;
+    };
     CanalTexto &m_canal;
+    std::vector<Anexo> m_anexos;
     Empresa m_empresa;
     QString m_credito;
     QVector<Coluna> m_colunas;

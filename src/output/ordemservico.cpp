@@ -3,6 +3,7 @@
 #include "output/ordemservico.h"
 
 #include "nucleo/formatacao.h"
+#include "output/cobrancapix.h"
 #include "output/impdeskjet.h"
 
 #include <QDir>
@@ -20,6 +21,11 @@ struct Campos {
     QString operator()(const char *nome) const { return ctx.campo(QLatin1String(nome)); }
     bool marcado(const char *nome) const { return ctx.campo(QLatin1String(nome)) == QLatin1String("True"); }
 };
+
+QString cobranca(const Contexto &ctx)
+{
+    return cobrancaPix(ctx.empresa, ctx.campo(QStringLiteral("Edtotval")), ctx.campo(QStringLiteral("Edcomanda")));
+}
 
 // Telefone gravado como máscara em branco vale como vazio.
 bool foneVazio(const QString &f) { return f.trimmed().isEmpty() || f == QLatin1String("    -"); }
@@ -94,7 +100,7 @@ void viaTexto(RelatorioTexto &r, const Campos &v, const QString &via, int espaco
 
 QString nbsp(int n) { return QStringLiteral("&nbsp").repeated(n); }
 
-void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via)
+void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via, const QString &pix)
 {
     const auto x = escaparHtml;
     auto ou = [&](const char *campo, int n) { return v(campo).isEmpty() ? nbsp(n) : x(v(campo)); };
@@ -135,6 +141,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v, const QString &via)
     else
         r.linha(QStringLiteral("<blockquote>") + x(v("TEXTO")) + QStringLiteral("</blockquote>"));
     r.linha(QStringLiteral("<div align=\"right\">") + via + QStringLiteral("</div><br>"));
+    htmlPix(r, pix);
     r.credito();
 }
 
@@ -162,7 +169,7 @@ QString foneGrafico(const QString &f, int brancos) { return foneVazio(f) ? esp(b
 
 // Uma via a partir de y0 (mm). 'duasVias' muda a posição do título e do
 // número; 'segunda' é a via do fornecedor no formulário de duas vias.
-void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool duasVias, bool segunda)
+void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool duasVias, bool segunda, const QString &pix)
 {
     const Campos v{ctx};
     const grafico::Fonte f9 = arial(9);
@@ -234,6 +241,7 @@ void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool duasVias,
     grafico::Elemento &pe = rot(192.6 - 40, a + 89.4, via, duasVias ? arial(8) : arial(5.2, true));
     pe.ret.setWidth(mm(40));
     pe.alinhamento = Qt::AlignRight;
+    graficoPix(b, pix, 0, y0 + a + 94, 192.6);
 }
 
 }  // namespace
@@ -268,17 +276,19 @@ void textoOrdemServico(RelatorioTexto &r, Contexto &ctx)
     } else {
         viaTexto(r, v, kViaUnica, 106);
     }
+    textoPix(r, cobranca(ctx));
 }
 
 void htmlOrdemServico(RelatorioHtml &r, Contexto &ctx)
 {
     const Campos v{ctx};
+    const QString pix = cobranca(ctx);
     r.inicio(QStringLiteral("Ordem de Serviço"));
     if (v.marcado("Ed2")) {
-        viaHtml(r, v, QStringLiteral("1o. via do cliente"));
-        viaHtml(r, v, QStringLiteral("2o. via do fornecedor"));
+        viaHtml(r, v, QStringLiteral("1o. via do cliente"), pix);
+        viaHtml(r, v, QStringLiteral("2o. via do fornecedor"), pix);
     } else {
-        viaHtml(r, v, QStringLiteral("1o. via do cliente / 2o. via fornecedor"));
+        viaHtml(r, v, QStringLiteral("1o. via do cliente / 2o. via fornecedor"), pix);
     }
     r.linha(QStringLiteral("</body>"));
     r.linha(QStringLiteral("</html>"));
@@ -289,19 +299,22 @@ void graficoOrdemServico(grafico::Relatorio &r, Contexto &ctx)
     const bool duasVias = ctx.campo(QStringLiteral("Ed2")) == QLatin1String("True");
     r.titulo = QStringLiteral("Ordem de serviço");
     grafico::Banda &b = r.titulo_;
+    const QString pix = cobranca(ctx);
+    // Com o PIX cada via cresce o bloco do QR, embaixo do rótulo da via.
+    const qreal extra = pix.isEmpty() ? 0 : kAlturaPixMm + 2;
     if (duasVias) {
         r.pagina.papel = grafico::Papel::Oficio;
         r.pagina.margensMm = QMarginsF(8, 8, 10, 10);
-        viaGrafica(b, ctx, 0, true, false);
+        viaGrafica(b, ctx, 0, true, false, pix);
         // Linha pontilhada de corte entre as vias, feita de traços curtos.
-        for (qreal x = 0; x < 197.9; x += 2) b.linha(mm(x), mm(141.6), mm(1), 0.5);
-        viaGrafica(b, ctx, 149.2, true, true);
-        b.altura = mm(149.2 + 34.1 + 93);
+        for (qreal x = 0; x < 197.9; x += 2) b.linha(mm(x), mm(141.6 + extra), mm(1), 0.5);
+        viaGrafica(b, ctx, 149.2 + extra, true, true, pix);
+        b.altura = mm(149.2 + extra + 34.1 + 93 + extra);
     } else {
         r.pagina.papel = grafico::Papel::Carta;
         r.pagina.margensMm = QMarginsF(8, 5, 10, 10);
-        viaGrafica(b, ctx, 0, false, false);
-        b.altura = mm(29.1 + 93);
+        viaGrafica(b, ctx, 0, false, false, pix);
+        b.altura = mm(29.1 + 93 + extra);
     }
 }
 

@@ -12,6 +12,8 @@
 //   "FONEMOT"     TELEFONE1 do motociclista de código exatamente igual;
 //   "MOTORISTA"   "True" quando esse motociclista existe;
 //   "OBSERVACAO"  a observação gravada da ordem (só o gráfico usa).
+// Com chave PIX na empresa, os três motores levam a cobrança do total
+// ("Edtotval") com o número da ordem (cobrancapix.h).
 namespace saida::rel {
 
 void textoOrdemServico(RelatorioTexto &r, Contexto &ctx);

@@ -3,6 +3,7 @@
 #include "output/recibo.h"
 
 #include "nucleo/formatacao.h"
+#include "output/cobrancapix.h"
 #include "output/impdeskjet.h"
 
 #include <QDir>
@@ -21,6 +22,11 @@ struct Campos {
 };
 
 bool duasVias(const Contexto &ctx) { return ctx.campo(QStringLiteral("Ed2")) == QLatin1String("True"); }
+
+QString cobranca(const Contexto &ctx)
+{
+    return cobrancaPix(ctx.empresa, ctx.campo(QStringLiteral("Edvalor")), ctx.campo(QStringLiteral("Edrecibo")));
+}
 
 void viaTexto(RelatorioTexto &r, const Campos &v)
 {
@@ -46,7 +52,7 @@ void viaTexto(RelatorioTexto &r, const Campos &v)
     r.linha(esc::G + esc::SO + esp(56) + QStringLiteral("ASSINATURA E CARIMBO") + esc::DC4 + esc::H);
 }
 
-void viaHtml(RelatorioHtml &r, const Campos &v)
+void viaHtml(RelatorioHtml &r, const Campos &v, const QString &pix)
 {
     const auto x = escaparHtml;
     auto ou = [&](const char *campo, int n) { return v(campo).isEmpty() ? nbsp(n) : x(v(campo)); };
@@ -74,6 +80,7 @@ void viaHtml(RelatorioHtml &r, const Campos &v)
     for (int i = 0; i < 3; ++i) r.separador();
     r.linha(QStringLiteral("<hr Width=40% Align=Right Noshade>"));
     r.linha(QStringLiteral("<div align=\"right\">ASSINATURA E CARIMBO DO CLIENTE</div><br>"));
+    htmlPix(r, pix);
     r.credito();
 }
 
@@ -85,7 +92,8 @@ using grafico::mm;
 const qreal kLarguraVia = 190.5;  // mm
 
 // Uma via a partir de y0 (mm); 'segunda' é a de baixo da folha de duas vias.
-void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool segunda)
+// Devolve onde fica a linha de corte, a partir do topo da via.
+qreal viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool segunda, const QString &pix)
 {
     const Campos v{ctx};
     const grafico::Fonte f10 = arial(10);
@@ -124,10 +132,19 @@ void viaGrafica(grafico::Banda &b, const Contexto &ctx, qreal y0, bool segunda)
     rot(0, 77.5 + desce, QStringLiteral("Local : ") + v("Edlocal"), f10);
     direita(188.4, 77.5 + desce, QStringLiteral("Data : ") + v("Eddata"), f10);
 
+    qreal corte = 102.9;
+    if (!pix.isEmpty()) {
+        // À esquerda da assinatura, abaixo do local: a via cresce o que o QR pede.
+        const qreal topo = 84.5 + desce;
+        graficoPix(b, pix, 0, y0 + topo, 105);
+        corte = qMax(corte, topo + kAlturaPixMm + 2);
+    }
+
     b.linha(mm(109.8), mm(y0 + 93.4), mm(79.4));
     rot(122.2, 93.9, QStringLiteral("ASSINATURA DO RESPONSÁVEL"), f10);
     // Linha pontilhada de corte, feita de traços curtos.
-    for (qreal x = 0; x < kLarguraVia; x += 2) b.linha(mm(x), mm(y0 + 102.9), mm(1), 0.5);
+    for (qreal x = 0; x < kLarguraVia; x += 2) b.linha(mm(x), mm(y0 + corte), mm(1), 0.5);
+    return corte;
 }
 
 }  // namespace
@@ -160,18 +177,21 @@ void textoRecibo(RelatorioTexto &r, Contexto &ctx)
     const Campos v{ctx};
     viaTexto(r, v);
     r.regua();
-    if (!duasVias(ctx)) return;
-    for (int i = 0; i < 4; ++i) r.linha();
-    viaTexto(r, v);
-    r.regua();
+    if (duasVias(ctx)) {
+        for (int i = 0; i < 4; ++i) r.linha();
+        viaTexto(r, v);
+        r.regua();
+    }
+    textoPix(r, cobranca(ctx));
 }
 
 void htmlRecibo(RelatorioHtml &r, Contexto &ctx)
 {
     const Campos v{ctx};
+    const QString pix = cobranca(ctx);
     r.inicio(QStringLiteral("Recibo"));
-    viaHtml(r, v);
-    if (duasVias(ctx)) viaHtml(r, v);
+    viaHtml(r, v, pix);
+    if (duasVias(ctx)) viaHtml(r, v, pix);
     r.linha(QStringLiteral("</body>"));
     r.linha(QStringLiteral("</html>"));
 }
@@ -180,18 +200,19 @@ void graficoRecibo(grafico::Relatorio &r, Contexto &ctx)
 {
     r.titulo = QStringLiteral("Recibo do cliente");
     grafico::Banda &b = r.titulo_;
+    const QString pix = cobranca(ctx);
+    // Cada via vai até 1,1 mm abaixo do seu corte; a segunda começa 5,6 mm
+    // abaixo do corte da primeira (108,5 mm sem o PIX).
     if (duasVias(ctx)) {
         r.pagina.papel = grafico::Papel::Carta;
         r.pagina.margensMm = QMarginsF(10, 10, 10, 10);
-        viaGrafica(b, ctx, 0, false);
-        viaGrafica(b, ctx, 108.5, true);
-        b.altura = mm(108.5 + 104);
+        const qreal segunda = viaGrafica(b, ctx, 0, false, pix) + 5.6;
+        b.altura = mm(segunda + viaGrafica(b, ctx, segunda, true, pix) + 1.1);
     } else {
         r.pagina.papel = grafico::Papel::Personalizado;
         r.pagina.tamanhoMm = QSizeF(215.9, 140);
         r.pagina.margensMm = QMarginsF(8, 10, 10, 10);
-        viaGrafica(b, ctx, 0, false);
-        b.altura = mm(104);
+        b.altura = mm(viaGrafica(b, ctx, 0, false, pix) + 1.1);
     }
 }
 

@@ -9,7 +9,8 @@
 // objectName ("Edrecibo", "Edvalor", "Edextenso"...), "Ed2" = "True" para
 // duas vias, e do cadastro do cliente de código exatamente igual
 // "ENDERECO1", "BAIRRO1", "CIDADE1", "UF1", "TELEFONE1_1" (vazios quando o
-// cliente não existe mais).
+// cliente não existe mais). Com chave PIX na empresa, os três motores levam
+// a cobrança do valor ("Edvalor") com o número do recibo (cobrancapix.h).
 namespace saida::rel {
 
 void textoRecibo(RelatorioTexto &r, Contexto &ctx);

@@ -23,6 +23,9 @@ const QVector<Tabela> &tabelas()
         auto tabela = [](const char *arquivo, const char *nome, const char *legenda, Modo modo) {
             return Tabela{QString::fromUtf8(arquivo), QString::fromUtf8(nome), QString::fromUtf8(legenda), modo, {}, {}};
         };
+        // A chave PIX da empresa não existia na versão anterior.
+        Tabela empresa = tabela("tbempresa.DB", "tbempresa", "Dados da empresa", Modo::Unico);
+        empresa.novos = QStringList{QStringLiteral("CHAVEPIX")};
         Tabela parametros = tabela("tbsenha.db", "tbsenha", "Parâmetros", Modo::Parametros);
         // A senha de acesso nunca vem: fica a do banco atual.
         parametros.somente = QStringList{QStringLiteral("MINIMOH"), QStringLiteral("TEXTO")};
@@ -30,7 +33,7 @@ const QVector<Tabela> &tabelas()
             cadastro(0, "Clientes"),
             cadastro(1, "Motociclistas"),
             cadastro(2, "Despesas"),
-            tabela("tbempresa.DB", "tbempresa", "Dados da empresa", Modo::Unico),
+            empresa,
             parametros,
             tabela("tbordem.db", "tbordem", "Ordens de serviço", Modo::Movimento),
             tabela("tbrecibo.db", "tbrecibo", "Recibos", Modo::Movimento),

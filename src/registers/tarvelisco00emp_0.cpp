@@ -5,6 +5,7 @@
 #include "data/bancodados.h"
 #include "data/cursor.h"
 #include "common/mensagens.h"
+#include "nucleo/pix.h"
 #include "registers/numerofiscal.h"
 
 #include <QComboBox>
@@ -65,6 +66,7 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     Ed_Banco = texto("Ed_Banco", QStringLiteral("BANCO"), 20, false);
     Ed_Agencia = texto("Ed_Agencia", QStringLiteral("AGENCIA"), 10, false);
     Ed_CCor = texto("Ed_CCor", QStringLiteral("CONTAC"), 10, false);
+    Ed_Pix = texto("Ed_Pix", QStringLiteral("CHAVEPIX"), 77, false);
     Ed_Data = data("Ed_Data", QStringLiteral("DATA"), QStringLiteral("!99/99/9999;1;_"));
     leiaute::largura(Ed_Cnpj, 18);
     leiaute::largura(Ed_Agencia, 10);
@@ -85,6 +87,7 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
     QGroupBox *banco = grupo(QStringLiteral("Informações Bancárias"), &gb);
     leiaute::linha(gb, 0, {{QStringLiteral("Banco :"), Ed_Banco, 1}, {QStringLiteral("Agência : "), Ed_Agencia},
                   {QStringLiteral("Conta Corrente :"), Ed_CCor}});
+    leiaute::linha(gb, 1, {{QStringLiteral("Chave PIX :"), Ed_Pix, 1}});
     corpo()->addWidget(banco);
     auto *rodape = new QGridLayout;
     leiaute::linha(rodape, 0, {{QStringLiteral("Data da Última Alteração:"), Ed_Data}});
@@ -93,10 +96,11 @@ TTarvelisco00Emp_0::TTarvelisco00Emp_0(QWidget *parent)
 
     numerofiscal::ligarBotoes(Rb_Cnpj, Rb_Cpf, Ed_Cnpj);
     campos::aoSair(Ed_Cnpj, [this] { numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf); });
+    campos::aoSair(Ed_Pix, [this] { ConferirPix(); });
     campos::EnterComoTab(Ed_Contato1, [this] { CopiarEndereco(); });
 
     concluirMontagem(QList<QWidget *>{Ed_Razsoc, Rb_Cnpj, Rb_Cpf, Ed_Cnpj, Ed_Inscest, Ed_Nomefan, Ed_Site, Ed_Email}
-                     + adm.controles + logistica.controles + QList<QWidget *>{Ed_Banco, Ed_Agencia, Ed_CCor});
+                     + adm.controles + logistica.controles + QList<QWidget *>{Ed_Banco, Ed_Agencia, Ed_CCor, Ed_Pix});
     resize(sizeHint().expandedTo(QSize(820, 0)));
 }
 
@@ -109,8 +113,26 @@ void TTarvelisco00Emp_0::aoLimpar()
     Ed_Cnpj->clear();
 }
 
-// A saída do CNPJ pode não ter rodado (a barra não toma o foco).
-bool TTarvelisco00Emp_0::prepararGravacao() { return numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf); }
+// As saídas do CNPJ e da chave PIX podem não ter rodado (a barra não toma o foco).
+bool TTarvelisco00Emp_0::prepararGravacao()
+{
+    if (!numerofiscal::conferir(Ed_Cnpj, Rb_Cnpj, Rb_Cpf) || !ConferirPix()) return false;
+    // A cidade é campo obrigatório da cobrança PIX: sem ela o QR não seria pago.
+    if (!Ed_Pix->text().trimmed().isEmpty() && Ed_Cid1->text().trimmed().isEmpty()) {
+        Ed_Cid1->setFocus();
+        msg::aviso(QStringLiteral("Informe a cidade do endereço administrativo: ela vai na cobrança PIX."));
+        return false;
+    }
+    return true;
+}
+
+bool TTarvelisco00Emp_0::ConferirPix()
+{
+    if (pix::lerChave(Ed_Pix->text()).tipo != pix::TipoChave::Invalida) return true;
+    campos::DevolverFoco(Ed_Pix);
+    msg::aviso(pix::mensagemChaveInvalida());
+    return false;
+}
 
 void TTarvelisco00Emp_0::ModoConsulta()
 {

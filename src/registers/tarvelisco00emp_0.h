@@ -25,11 +25,15 @@ public:
     CampoMascara *Ed_Cep2;
     QComboBox *Cb_Est2, *Cb_Tipofone2_1, *Cb_Tipofone2_2;
     QLineEdit *Ed_Banco, *Ed_Agencia, *Ed_CCor;
+    QLineEdit *Ed_Pix;  // chave PIX da cobrança nos recibos e ordens
     CampoMascara *Ed_Data;
 
     // Traz o registro da empresa, se houver, e troca "&Novo" por "&Alterar".
     void CarregarEmpresa();
     void CopiarEndereco();
+    // Saída de Ed_Pix: chave que não é CPF, CNPJ, telefone, e-mail nem
+    // aleatória é recusada com a mensagem, o texto fica e o foco volta.
+    bool ConferirPix();
 
     void ModoConsulta() override;
     void Btn_NovoClick() override;

@@ -2,6 +2,7 @@
 
 #include "data/cursor.h"
 #include "data/errodados.h"
+#include "common/inclusaonumerada.h"
 #include "common/telaoperacao.h"
 
 namespace ordem {
@@ -9,11 +10,12 @@ namespace ordem {
 namespace {
 
 const QString kTabela = QStringLiteral("tbordem");
+const QString kNumero = QStringLiteral("COMANDA");
 
 QString numeroDe(const Campos &campos)
 {
     for (const auto &c : campos)
-        if (c.first == QLatin1String("COMANDA")) return c.second;
+        if (c.first == kNumero) return c.second;
     return {};
 }
 
@@ -31,7 +33,7 @@ void escrever(dados::Cursor &o, const Campos &campos)
 
 }  // namespace
 
-QString proximoNumero(QString *erro) { return operacao::proximoNumero(kTabela, QStringLiteral("COMANDA"), erro); }
+QString proximoNumero(QString *erro) { return operacao::proximoNumero(kTabela, kNumero, erro); }
 
 std::unique_ptr<dados::Cursor> ler(const QString &numero) { return operacao::registroExato(kTabela, numero); }
 
@@ -50,13 +52,20 @@ std::unique_ptr<dados::Cursor> travar(const QString &numero, Gravacao *motivo)
     return o;
 }
 
-Gravacao incluir(const Campos &campos)
+Gravacao incluir(const Campos &campos, bool renumerar, QString *gravado)
 {
-    if (operacao::registroExato(kTabela, numeroDe(campos))) return Gravacao::JaExiste;
-    dados::Cursor o(operacao::banco(), kTabela);
-    o.abrir();
-    o.inserir();
-    escrever(o, campos);
+    auto gravar = [&campos](const QString &n) {
+        Campos c = campos;
+        for (auto &cv : c)
+            if (cv.first == kNumero) cv.second = n;
+        dados::Cursor o(operacao::banco(), kTabela);
+        o.abrir();
+        o.inserir();
+        escrever(o, c);
+    };
+    const QString numero = operacao::incluirNumerado(kTabela, kNumero, numeroDe(campos), renumerar, gravar);
+    if (numero.isEmpty()) return Gravacao::JaExiste;
+    if (gravado) *gravado = numero;
     return Gravacao::Ok;
 }
 

@@ -27,9 +27,13 @@ std::unique_ptr<dados::Cursor> ler(const QString &numero);
 // (Inexistente, Travado) em *motivo quando não dá.
 std::unique_ptr<dados::Cursor> travar(const QString &numero, Gravacao *motivo);
 
-// Inclui a ordem de campos[COMANDA]; um número que já existe não muda nada.
-// Texto que a tabela recusa lança dados::ErroDados (nada gravado).
-Gravacao incluir(const Campos &campos);
+// Inclui a ordem de campos[COMANDA] sem nunca regravar outra. Com
+// 'renumerar' (o número é o que o "&Novo" propôs), um número que outra
+// estação gravou antes dá lugar ao próximo livre; sem ele (número digitado),
+// o número tomado devolve JaExiste e nada é gravado. O número gravado vai
+// para *gravado. Texto que a tabela recusa lança dados::ErroDados (nada
+// gravado).
+Gravacao incluir(const Campos &campos, bool renumerar = false, QString *gravado = nullptr);
 // Regrava a ordem de número igual a 'numero'; sem ela, nada é gravado.
 Gravacao alterar(const QString &numero, const Campos &campos);
 // Exclui a ordem de número igual; false quando não existe.

@@ -3,6 +3,7 @@
 #include "nucleo/algarismos.h"
 #include "common/campomascara.h"
 #include "common/campos.h"
+#include "common/inclusaonumerada.h"
 #include "data/cursor.h"
 #include "data/dinheiro.h"
 #include "data/errodados.h"
@@ -361,7 +362,8 @@ void TTarvelisco0021_0::limparTela(bool manterExclusao)
     m_faixas = servico::Faixas();
     OperacaoPendente.clear();
     QString erro;
-    Edcomanda->setText(ordem::proximoNumero(&erro));
+    m_proposto = ordem::proximoNumero(&erro);
+    Edcomanda->setText(m_proposto);
     if (!erro.isEmpty()) msg::aviso(erro);
 }
 
@@ -680,9 +682,13 @@ void TTarvelisco0021_0::Btn_GravarClick()
     ordem::Campos registro;
     for (const auto &c : campos) registro.append({QLatin1String(c.first), c.second});
     ordem::Gravacao g2 = ordem::Gravacao::Ok;
+    const QString pedido = Edcomanda->text();
+    QString gravado = pedido;
     try {
-        // "&Novo" só inclui; "&Alterar" só regrava a ordem que carregou.
-        g2 = m_carregado.isEmpty() ? ordem::incluir(registro) : ordem::alterar(m_carregado, registro);
+        // "&Novo" só inclui, e só o número que ele propôs muda quando outra
+        // estação o toma; "&Alterar" só regrava a ordem que carregou.
+        g2 = m_carregado.isEmpty() ? ordem::incluir(registro, pedido == m_proposto, &gravado)
+                                   : ordem::alterar(m_carregado, registro);
     } catch (const dados::ErroDados &e) {
         // Texto que a tabela recusa (data impossível): nada gravado, a tela fica como está.
         msg::erro(e.mensagem());
@@ -701,9 +707,11 @@ void TTarvelisco0021_0::Btn_GravarClick()
         msg::aviso(QStringLiteral("Este registro está sendo alterado por outro usuário."));
         return;
     }
-    m_carregado = Edcomanda->text();
+    Edcomanda->setText(gravado);
+    m_carregado = gravado;
     modoNavegacao();
     Btn_Imprimir->setEnabled(true);
+    operacao::avisarNumeroTrocado(pedido, gravado, QStringLiteral("esta ordem foi gravada"));
 }
 
 void TTarvelisco0021_0::Btn_CancelClick()

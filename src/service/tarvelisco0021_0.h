@@ -109,5 +109,6 @@ private:
     servico::Faixas m_faixas;
     QString m_valorServico = QStringLiteral("0,00");  // valor do serviço de trabalho, não aparece
     QString m_carregado;  // ordem gravada mostrada (vazio numa ordem nova)
+    QString m_proposto;   // número que a tela propôs; um digitado não é trocado na gravação
     std::unique_ptr<dados::Cursor> m_trava;  // registro travado durante a senha do Alterar
 };

@@ -41,7 +41,7 @@ QHash<QString, QString> TTarvelisco0021_5::camposDocumento(const TTarvelisco0021
 {
     QHash<QString, QString> c;
     for (QLineEdit *e : {o.Edcomanda, o.Edcodcli, o.Edcliente, o.Edend, o.Edbairro, o.Edcid, o.Edddd, o.Edfone1,
-                         o.Edfone2, o.Edsolicit, o.Edcodmot, o.Edmotoboy, o.Edmar, o.Edmod, o.Edatend})
+                         o.Edfone2, o.Edsolicit, o.Edcodmot, o.Edmotoboy, o.Edmar, o.Edmod, o.Edatend, o.Edtotval})
         c.insert(e->objectName(), e->text());
     for (CampoMascara *e : {o.Eddata, o.Edcep, o.Edhora1, o.Edhora2, o.Edhora3, o.Edhora4, o.Edano, o.Edplac})
         c.insert(e->objectName(), e->texto());

@@ -2,6 +2,7 @@
 
 #include "common/campomascara.h"
 #include "common/campos.h"
+#include "common/inclusaonumerada.h"
 #include "data/dinheiro.h"
 #include "data/errodados.h"
 #include "nucleo/extenso.h"
@@ -216,40 +217,51 @@ void TTarvelisco0022_0::Btn_GravarClick()
     if (!campos::ValidarDataAgora(Eddata)) return;
 
     const std::pair<const char *, QString> valores[] = {
-        {"RECIBO", Edrecibo->text().trimmed()}, {"COD", Edcodcli->text()}, {"CLIENTE", Edcliente->text()},
-        {"CNPJ", Edcnpj->text()}, {"INSCEST", Edinscest->text()}, {"VALOR", Edvalor->text()},
-        {"EXTENSO", Edextenso->text()}, {"REFERENTE", Edref->text()}, {"LOCAL", Edlocal->text()},
-        {"DATA", Eddata->texto()},
+        {"COD", Edcodcli->text()}, {"CLIENTE", Edcliente->text()}, {"CNPJ", Edcnpj->text()},
+        {"INSCEST", Edinscest->text()}, {"VALOR", Edvalor->text()}, {"EXTENSO", Edextenso->text()},
+        {"REFERENTE", Edref->text()}, {"LOCAL", Edlocal->text()}, {"DATA", Eddata->texto()},
     };
-    std::unique_ptr<dados::Cursor> c;
-    if (m_carregado.isEmpty()) {
-        // "&Novo" só inclui: um número que já existe não é regravado.
-        if (operacao::registroExato(kTabela, Edrecibo->text().trimmed())) {
-            msg::aviso(QStringLiteral("Número do recibo já existente."));
-            return;
+    auto escrever = [&valores](dados::Cursor &c, const QString &numero) {
+        try {
+            c.definirTexto(QStringLiteral("RECIBO"), numero);
+            for (const auto &v : valores)
+                c.definirTexto(QLatin1String(v.first), v.second.isNull() ? QStringLiteral("") : v.second);
+            c.gravar();
+        } catch (const dados::ErroDados &) {
+            c.cancelar();
+            throw;
         }
-        c = std::make_unique<dados::Cursor>(operacao::banco(), kTabela);
-        c->abrir();
-        c->inserir();
-    } else {
-        // "&Alterar" só regrava o recibo que carregou e travou.
-        c = std::move(m_trava);
-        if (!c || c->texto(QStringLiteral("RECIBO")) != m_carregado) {
-            msg::aviso(QStringLiteral("Recibo inexistente."));
-            return;
-        }
-    }
+    };
+    const QString pedido = Edrecibo->text().trimmed();
+    QString gravado = pedido;
     try {
-        for (const auto &v : valores)
-            c->definirTexto(QLatin1String(v.first), v.second.isNull() ? QStringLiteral("") : v.second);
-        c->gravar();
+        if (m_carregado.isEmpty()) {
+            // "&Novo" só inclui: o número que outra estação tomou nesse meio
+            // tempo dá lugar ao próximo livre.
+            gravado = operacao::incluirNumerado(kTabela, QStringLiteral("RECIBO"), pedido, true,
+                                                [&escrever](const QString &n) {
+                                                    dados::Cursor c(operacao::banco(), kTabela);
+                                                    c.abrir();
+                                                    c.inserir();
+                                                    escrever(c, n);
+                                                });
+        } else {
+            // "&Alterar" só regrava o recibo que carregou e travou.
+            const std::unique_ptr<dados::Cursor> c = std::move(m_trava);
+            if (!c || c->texto(QStringLiteral("RECIBO")) != m_carregado) {
+                msg::aviso(QStringLiteral("Recibo inexistente."));
+                return;
+            }
+            escrever(*c, m_carregado);
+        }
     } catch (const dados::ErroDados &e) {
-        c->cancelar();
         msg::erro(e.mensagem());
         return;
     }
-    m_carregado = Edrecibo->text().trimmed();
+    Edrecibo->setText(gravado);
+    m_carregado = gravado;
     consulta();
+    operacao::avisarNumeroTrocado(pedido, gravado, QStringLiteral("este recibo foi gravado"));
 }
 
 void TTarvelisco0022_0::Btn_CancelClick()

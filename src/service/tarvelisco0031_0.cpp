@@ -2,6 +2,7 @@
 
 #include "common/campomascara.h"
 #include "common/campos.h"
+#include "common/inclusaonumerada.h"
 #include "data/consulta.h"
 #include "data/dinheiro.h"
 #include "data/errodados.h"
@@ -10,6 +11,7 @@
 #include "nucleo/relogio.h"
 #include "common/leiaute.h"
 #include "data/transacao.h"
+#include "service/entradadespesa.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -300,40 +302,24 @@ void TTarvelisco0031_0::Btn_IncDespClick()
         m_dataRecusada.clear();
         return;
     }
-    const QString numero = Edentrada->text().trimmed();
-    if (m_entradaNova && DBGrid1->rowCount() == 0) {
-        // Outro usuário pode ter tomado o número desde o "&Novo".
-        dados::Consulta q(operacao::banco(), kTabela);
-        q.onde(QStringLiteral("NUMDESP"), QStringLiteral("="), numero);
-        if (!q.vazia()) {
-            msg::aviso(QStringLiteral("Número da entrada já existente."));
-            Edentrada->setText(operacao::proximoNumero(kTabela, QStringLiteral("NUMDESP")));
-            return;
-        }
-    }
-    dados::Cursor c(operacao::banco(), kTabela);
+    const despesas::LinhaDespesa l{Edentrada->text().trimmed(), Edcodmot->text(), Edmotoboy->text(),
+                                   Edcoddesp->text(), Eddespesa->text(), Edvalor->text(), Eddata->texto()};
+    // A primeira linha de uma entrada nova toma o número, que outra estação
+    // pode ter tomado desde o "&Novo".
+    QString gravado;
     try {
-        c.abrir();
-        c.inserir();
-        c.definirTexto(QStringLiteral("NUMDESP"), numero);
-        c.definirTexto(QStringLiteral("CODMOT"), Edcodmot->text());
-        c.definirTexto(QStringLiteral("MOTOBOY"), Edmotoboy->text());
-        c.definirTexto(QStringLiteral("CODDESP"), Edcoddesp->text());
-        c.definirTexto(QStringLiteral("DESPESA"), Eddespesa->text());
-        c.definirTexto(QStringLiteral("VALOR"), Edvalor->text());
-        c.definirTexto(QStringLiteral("DATA"), Eddata->texto());
-        c.gravar();
+        gravado = despesas::incluirLinha(l, m_entradaNova && DBGrid1->rowCount() == 0);
     } catch (const dados::ErroDados &e) {
-        c.cancelar();
         msg::erro(e.mensagem());
         return;
     }
-    m_entradaNova = false;
+    Edentrada->setText(gravado);
     Edcoddesp->clear();
     Eddespesa->clear();
     Edvalor->setText(QStringLiteral("0,00"));
     Edcoddesp->setFocus();
     recarregarLinhas();
+    operacao::avisarNumeroTrocado(l.numero, gravado, QStringLiteral("esta entrada foi gravada"));
 }
 
 void TTarvelisco0031_0::Btn_AltDespClick()

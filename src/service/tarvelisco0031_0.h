@@ -64,5 +64,7 @@ private:
 
     QString m_cont, m_valorSelecionado;
     QString m_dataRecusada;  // texto de data que a saída do campo acabou de recusar
-    bool m_entradaNova = false;  // "&Novo": o número só vale com a primeira linha
+    // Entrada aberta pelo "&Novo": enquanto não tem linha gravada, o número
+    // é só proposto e a próxima linha o toma (ou o seguinte livre).
+    bool m_entradaNova = false;
 };

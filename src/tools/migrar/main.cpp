@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
                 << motivo << ").\n";
         return kSaidaErro;
     }
-    QLockFile trava(QDir(pastaDados).filePath(dados::arquivoInstanciaUnica()));
+    QLockFile trava(QDir(pastaDados).filePath(dados::arquivoTrava()));
     trava.setStaleLockTime(0);
     if (!trava.tryLock(0)) {
         erros() << "O Tarvelisco está aberto com a pasta de dados " << QDir::toNativeSeparators(pastaDados)

@@ -78,6 +78,7 @@ TEST_F(LeituraPorFaixas, ContaPulaEConta)
     const auto meio = leitor.ler(terceira, 1, 2, campos);
     EXPECT_EQ(codigos(meio), (QStringList{T("000003"), T("000005")}));
     EXPECT_EQ(meio.value(1).textos.value(1), T("DANIEL"));
+    EXPECT_TRUE(leitor.ler(primeira, 5, 10, campos).isEmpty());  // salto além do fim
 }
 
 TEST_F(LeituraPorFaixas, RespeitaARestricaoDoCursor)
@@ -86,6 +87,7 @@ TEST_F(LeituraPorFaixas, RespeitaARestricaoDoCursor)
     const dados::LeitorOrdem leitor(*cursor, ordem);
     EXPECT_EQ(leitor.contar(), 2);
     EXPECT_EQ(codigos(leitor.ler(leitor.primeira(), 0, 10, {T("CODCLI")})), (QStringList{T("000002"), T("000005")}));
+    EXPECT_EQ(codigos(leitor.ler(leitor.primeira(), 1, 10, {T("CODCLI")})), QStringList{T("000005")});
 }
 
 // A inclusão converte como o programa grava e recusa um valor inválido;

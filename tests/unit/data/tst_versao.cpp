@@ -1,8 +1,11 @@
+#include "../pg/conexaoqt.h"
 #include "auxiliares.h"
+#include "motores.h"
 #include "data/bancodados.h"
 #include "data/cursor.h"
 #include "data/errodados.h"
 #include "data/errosbanco.h"
+#include "nucleo/usuarios.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -96,7 +99,7 @@ TEST_F(Versao, BancoDaVersaoUmGanhaTelefonesDeDezCaracteres)
               T(""));
     {
         dados::BancoDados b(arquivo, dados::tabelas());
-        EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), 2);
+        EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
         for (const char *campo : {"TELEFONE1_1", "TELEFONE1_2", "TELEFONE2_1", "TELEFONE2_2"})
             EXPECT_EQ(b.tabela(T("tbclientes")).campo(T(campo))->largura, 10) << campo;
         for (const char *campo : {"TELEFONE1", "TELEFONE2"})
@@ -123,6 +126,72 @@ TEST_F(Versao, BancoDaVersaoUmGanhaTelefonesDeDezCaracteres)
     c.abrir();
     ASSERT_TRUE(c.localizarChave({T("000001")}));
     EXPECT_EQ(c.texto(T("TELEFONE1_2")), T("98765-1234"));
+}
+
+// Banco da versão 2, sem a situação do usuário: a coluna entra vazia e
+// ninguém fica bloqueado; senha e permissões como estavam.
+TEST_F(Versao, BancoDaVersaoDoisGanhaSituacaoDoUsuarioSemBloquearNinguem)
+{
+    ASSERT_EQ(sqlDireto(arquivo, T("ALTER TABLE tbusuario DROP COLUMN SITUACAO; "
+                                   "INSERT INTO tbusuario (Usuario, Login1, Cadastro1) VALUES ('ANA', 'hash', 'True'); "
+                                   "PRAGMA user_version=2;")),
+              T(""));
+    dados::BancoDados b(arquivo, dados::tabelas());
+    EXPECT_EQ(valorDireto(arquivo, T("PRAGMA user_version")).toInt(), dados::kVersaoEsquema);
+    ASSERT_TRUE(temColuna(arquivo, T("tbusuario"), T("SITUACAO")));
+    const usuarios::Usuario ana = usuarios::ler(b, T("ANA"));
+    EXPECT_EQ(ana.nome, T("ANA"));
+    EXPECT_FALSE(ana.bloqueado);
+    EXPECT_TRUE(ana.permissoes.value(T("Cadastro1")));
+    dados::Cursor u(b, T("tbusuario"));
+    u.abrir();
+    ASSERT_TRUE(u.localizarChave({T("ANA")}));
+    EXPECT_EQ(u.texto(T("Login1")), T("hash"));
+    EXPECT_EQ(u.texto(T("SITUACAO")), T(""));
+}
+
+class VersaoNosMotores : public BancoNosMotores {};
+NOS_DOIS_MOTORES(VersaoNosMotores);
+
+// Banco da versão 2, de antes da chave PIX, no arquivo e no servidor: abre
+// na versão atual com a coluna vazia e a empresa como estava, e a chave gravada
+// fica na próxima abertura.
+TEST_P(VersaoNosMotores, BancoDaVersaoDoisGanhaAChavePix)
+{
+    incluir(T("tbempresa"), {{T("RAZAOSOCIAL"), T("RAPIDO MOTOBOYS LTDA")}, {T("CIDADE1"), T("SAO PAULO")}});
+    banco.reset();
+    const QString tira = T("ALTER TABLE tbempresa DROP COLUMN \"CHAVEPIX\"");
+    const QString arquivo = pasta.filePath(T("t.sqlite3"));
+    std::unique_ptr<ConexaoQt> direta;
+    if (servidor()) {
+        direta = std::make_unique<ConexaoQt>(T("versao2"), conexao);
+        ASSERT_TRUE(QSqlQuery(direta->db()).exec(tira));
+        ASSERT_TRUE(QSqlQuery(direta->db()).exec(T("UPDATE tarvelisco_esquema SET versao = 2")));
+    } else {
+        ASSERT_EQ(sqlDireto(arquivo, tira + T("; PRAGMA user_version=2;")), T(""));
+        ASSERT_FALSE(temColuna(arquivo, T("tbempresa"), T("CHAVEPIX")));
+    }
+    const auto versao = [&] {
+        return servidor() ? direta->valor(T("SELECT versao FROM tarvelisco_esquema")).toInt()
+                          : valorDireto(arquivo, T("PRAGMA user_version")).toInt();
+    };
+    ASSERT_EQ(versao(), 2);
+    for (const char *chave : {"", "+5511987654321"}) {
+        SCOPED_TRACE(chave);
+        banco = abrir();
+        EXPECT_EQ(versao(), dados::kVersaoEsquema);
+        dados::Cursor c(*banco, T("tbempresa"));
+        c.abrir();
+        ASSERT_TRUE(c.temRegistro());
+        EXPECT_EQ(c.contar(), 1);
+        EXPECT_EQ(c.texto(T("RAZAOSOCIAL")), T("RAPIDO MOTOBOYS LTDA"));
+        EXPECT_EQ(c.texto(T("CHAVEPIX")), T(chave));
+        ASSERT_TRUE(c.editar());
+        c.definirTexto(T("CHAVEPIX"), T("+5511987654321"));
+        c.gravar();
+        c.fechar();
+        banco.reset();
+    }
 }
 
 // Um passo que não pode ser feito desfaz os anteriores: versão e colunas ficam como estavam.

@@ -3,6 +3,7 @@
 #include "data/errodados.h"
 
 #include <QSqlQuery>
+#include <functional>
 
 namespace {
 
@@ -101,4 +102,37 @@ TEST_F(Duplicatas, AlterarNumeroRegravaAFaturaCarregadaComAsPagas)
     faturas::gravar(*banco, fatura("000007", "A9", 2), u("000007"), u("A1"));
     EXPECT_FALSE(faturas::existe(*banco, u("000007"), u("A1")));
     EXPECT_EQ(resumo("000007", "A9"), QStringList({u("1/2 31/01/2008 PG 01/02/2008"), u("2/2 29/02/2008 NAO ")}));
+}
+
+// Fatura nova, ou com o cliente e o número mudados, nunca regrava nem se
+// junta a outra de mesma chave (gravada por outra estação depois da
+// conferência da tela): nada muda e volta false.
+TEST_F(Duplicatas, ChaveDeOutraFaturaNaoERegravada)
+{
+    struct Caso {
+        const char *nome;
+        std::function<bool()> gravar;
+        bool gravou;
+        QStringList a1, a2;  // linhas de 000007/A1 e 000007/A2 depois
+    };
+    const QStringList outra{u("1/1 31/01/2008 NAO ")};
+    const QStringList duas{u("1/2 31/01/2008 NAO "), u("2/2 29/02/2008 NAO ")};
+    const Caso casos[] = {
+        {"nova com a chave de outra", [&] { return faturas::incluir(*banco, fatura("000007", "A1", 2)); }, false,
+         outra, {}},
+        {"nova com chave livre", [&] { return faturas::incluir(*banco, fatura("000007", "A2", 2)); }, true, outra,
+         duas},
+        {"alterada para a chave de outra",
+         [&] { return faturas::gravar(*banco, fatura("000007", "A1", 2), u("000007"), u("A2")); }, false, outra,
+         {u("1/1 31/01/2008 NAO ")}},
+    };
+    for (const Caso &c : casos) {
+        faturas::excluir(*banco, u("000007"), u("A1"));
+        faturas::excluir(*banco, u("000007"), u("A2"));
+        ASSERT_TRUE(faturas::incluir(*banco, fatura("000007", "A1", 1)));
+        if (QByteArray(c.nome).startsWith("alterada")) ASSERT_TRUE(faturas::incluir(*banco, fatura("000007", "A2", 1)));
+        EXPECT_EQ(c.gravar(), c.gravou) << c.nome;
+        EXPECT_EQ(resumo("000007", "A1"), c.a1) << c.nome;
+        EXPECT_EQ(resumo("000007", "A2"), c.a2) << c.nome;
+    }
 }

@@ -207,7 +207,7 @@ TEST_F(ComandoMigrar, TabelaEstragadaSaiComErroENomeiaOArquivo)
 TEST_F(ComandoMigrar, ProgramaAbertoNaPastaDeDadosRecusa)
 {
     ASSERT_TRUE(QDir().mkpath(pastaDados));
-    QLockFile trava(QDir(pastaDados).filePath(dados::arquivoInstanciaUnica()));
+    QLockFile trava(QDir(pastaDados).filePath(dados::arquivoTrava()));
     ASSERT_TRUE(trava.tryLock(0));
     const Execucao e = rodar({antiga.path()});
     EXPECT_EQ(e.codigo, 1);

@@ -2,7 +2,7 @@
 // antes de substituir, janela de progresso com "Cancelar" e a mensagem final.
 #include "apoio.h"
 #include "common/senhaacesso.h"
-#include "registers/tarvelisco0014_05.h"
+#include "registers/tarvelisco0014_06.h"
 #include "versaoanterior.h"
 
 #include <QLabel>
@@ -19,8 +19,8 @@ protected:
         ASSERT_TRUE(antiga.isValid());
         ASSERT_TRUE(versaoanterior::gravarTodas(antiga.path()));
         senhaacesso::gravar("SEGREDO");
-        tela = std::make_unique<TTarvelisco0014_05>();
-        progresso = std::make_unique<TTarvelisco0014_051>();
+        tela = std::make_unique<TTarvelisco0014_06>();
+        progresso = std::make_unique<TTarvelisco0014_061>();
         QObject::connect(progresso->Ed_Bar, &QProgressBar::valueChanged, [this](int v) {
             if (v > 0) andamento.append(progresso->Lb_Tabela->text());
         });
@@ -41,8 +41,8 @@ protected:
     }
 
     QTemporaryDir antiga;
-    std::unique_ptr<TTarvelisco0014_05> tela;
-    std::unique_ptr<TTarvelisco0014_051> progresso;
+    std::unique_ptr<TTarvelisco0014_06> tela;
+    std::unique_ptr<TTarvelisco0014_061> progresso;
     QStringList andamento;  // tabela mostrada a cada avanço da barra
 };
 

@@ -129,25 +129,6 @@ TEST_F(Operacao, CodigoBloqueadoRecusadoComAMensagemDaTabelaDeRecusas)
     }
 }
 
-// "&Novo" só inclui: o número que outro usuário gravou nesse meio tempo não
-// é regravado.
-TEST_F(Operacao, ReciboNovoNaoRegravaNumeroQueJaExiste)
-{
-    incluir(QStringLiteral("tbclientes"), {{"CODCLI", "000007"}, {"RAZAOSOCIAL", "SILVA"}, {"SITUACAO", "ATIVO"}});
-    TTarvelisco0022_0 tela;
-    tela.Btn_NovoClick();
-    ASSERT_EQ(tela.Edrecibo->text(), QStringLiteral("0000000001"));
-    incluir(QStringLiteral("tbrecibo"), {{"RECIBO", "0000000001"}, {"COD", "000099"}});
-    tela.Edcodcli->setText(QStringLiteral("000007"));
-    tela.Edvalor->setText(QStringLiteral("10"));
-    tela.Btn_GravarClick();
-    EXPECT_EQ(caixas.textos, QStringList{QStringLiteral("Número do recibo já existente.")});
-    EXPECT_EQ(contar(QStringLiteral("tbrecibo")), 1);
-    EXPECT_EQ(campo(QStringLiteral("tbrecibo"), QStringLiteral("0000000001"), QStringLiteral("COD")),
-              QStringLiteral("000099"));
-    EXPECT_TRUE(tela.Btn_Gravar->isEnabled());  // nada perdido, continua em edição
-}
-
 // Valor digitado sem sair do campo: gravado formatado e com o extenso inteiro,
 // mesmo passando dos 80 caracteres do campo.
 TEST_F(Operacao, ReciboGravaExtensoDoValorFormatadoSemCortar)

@@ -1,5 +1,7 @@
-// O modelo da grade: posições exatas na ordem, leitura só em janelas.
+// O modelo da grade: posições exatas na ordem, leitura só em janelas, no
+// arquivo e no servidor.
 #include "apoio.h"
+#include "clusterpgteste.h"
 #include "common/pesquisamodelo.h"
 
 #include <QRandomGenerator>
@@ -13,8 +15,26 @@ QString codigo(int i) { return QString::number(i).rightJustified(6, QLatin1Char(
 
 }  // namespace
 
-class ModeloGrade : public AmbientePesquisa {
+enum class Motor { Sqlite, Pg };
+
+class ModeloGrade : public AmbientePesquisa, public ::testing::WithParamInterface<Motor> {
 protected:
+    // No servidor as mesmas leituras saem de comparações de tuplas e saltos
+    // pelo índice que leva o rowid.
+    void SetUp() override
+    {
+        if (GetParam() == Motor::Sqlite) {
+            AmbientePesquisa::SetUp();
+            return;
+        }
+        testes::ClusterPg *pg = testes::exigirClusterPg();
+        if (!pg) return;
+        const QString conexao = pg->novoBanco();
+        ASSERT_FALSE(conexao.isEmpty()) << pg->erro().toStdString();
+        dm = std::make_unique<TDataModule1>(pasta.path(), dados::Servidor{conexao});
+        acesso::definirFonte(dm.get());
+    }
+
     // n clientes com poucas razões sociais repetidas: a ordem desempata pela
     // linha, e é aí que uma posição errada apareceria.
     void povoar(int n)
@@ -43,7 +63,7 @@ protected:
 
 // Com marcos a cada 5 registros e janela de 8 linhas, a posição de qualquer
 // registro e o registro de qualquer posição batem com o percurso completo.
-TEST_F(ModeloGrade, PosicoesBatemComOPercursoCompleto)
+TEST_P(ModeloGrade, PosicoesBatemComOPercursoCompleto)
 {
     povoar(157);
     for (const char *indice : {"RAZAOSOCIAL", "CODCLI"}) {
@@ -84,7 +104,7 @@ TEST_F(ModeloGrade, PosicoesBatemComOPercursoCompleto)
 
 // Buscas, páginas e ida ao fim leem janelas pequenas: nunca mais que uma
 // janela por vez, nunca a tabela toda, e só uma janela fica guardada.
-TEST_F(ModeloGrade, NuncaLeMaisQueUmaJanela)
+TEST_P(ModeloGrade, NuncaLeMaisQueUmaJanela)
 {
     povoar(3000);
     dados::Cursor c(dm->banco(), u("tbclientes"));
@@ -121,7 +141,7 @@ TEST_F(ModeloGrade, NuncaLeMaisQueUmaJanela)
 
 // Uma gravação feita por outro cursor (outra tela) aparece na próxima busca,
 // com o total e as posições refeitos.
-TEST_F(ModeloGrade, GravacaoDeOutraTelaApareceNaProximaBusca)
+TEST_P(ModeloGrade, GravacaoDeOutraTelaApareceNaProximaBusca)
 {
     povoar(40);
     dados::Cursor c(dm->banco(), u("tbclientes"));
@@ -141,7 +161,7 @@ TEST_F(ModeloGrade, GravacaoDeOutraTelaApareceNaProximaBusca)
     EXPECT_EQ(c.texto(u("CODCLI")), percurso(u("RAZAOSOCIAL")).last());
 }
 
-TEST_F(ModeloGrade, TabelaVaziaECursorFechado)
+TEST_P(ModeloGrade, TabelaVaziaECursorFechado)
 {
     dados::Cursor c(dm->banco(), u("tbdespesa"));
     ModeloPesquisa m(c, {{u("COD"), u("Código")}});
@@ -159,6 +179,11 @@ TEST_F(ModeloGrade, TabelaVaziaECursorFechado)
     m.acompanharCursor();
     EXPECT_EQ(m.linhaAtual(), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ModeloGrade, ::testing::Values(Motor::Sqlite, Motor::Pg),
+                         [](const ::testing::TestParamInfo<Motor> &i) {
+                             return std::string(i.param == Motor::Sqlite ? "sqlite" : "pg");
+                         });
 
 // A comparação usada para situar chaves entre marcos segue a do SQLite:
 // nulo < número < texto, texto byte a byte em UTF-8.

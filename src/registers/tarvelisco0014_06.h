@@ -11,10 +11,10 @@ class QPushButton;
 
 // "Migração Completa": a senha de acesso libera a escolha da pasta da versão
 // anterior e a cópia de todas as suas tabelas (migracao::migrar).
-class TTarvelisco0014_05 : public TelaSenhaAcesso {
+class TTarvelisco0014_06 : public TelaSenhaAcesso {
     Q_OBJECT
 public:
-    explicit TTarvelisco0014_05(QWidget *parent = nullptr);
+    explicit TTarvelisco0014_06(QWidget *parent = nullptr);
 
 protected:
     void senhaCorreta() override;
@@ -22,10 +22,10 @@ protected:
 
 // Janela de progresso da migração: a tabela em curso, a barra dos registros
 // e "Cancelar", que desfaz a tabela em curso e para.
-class TTarvelisco0014_051 : public Tela {
+class TTarvelisco0014_061 : public Tela {
     Q_OBJECT
 public:
-    explicit TTarvelisco0014_051(QWidget *parent = nullptr);
+    explicit TTarvelisco0014_061(QWidget *parent = nullptr);
 
     QLabel *Lb_Tabela = nullptr;
     QProgressBar *Ed_Bar = nullptr;

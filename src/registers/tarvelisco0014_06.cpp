@@ -1,4 +1,4 @@
-#include "registers/tarvelisco0014_05.h"
+#include "registers/tarvelisco0014_06.h"
 
 #include "common/acessodados.h"
 #include "common/mensagens.h"
@@ -14,18 +14,18 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kSenha = QStringLiteral("TTarvelisco0014_05");
-const QString kProgresso = QStringLiteral("TTarvelisco0014_051");
+const QString kSenha = QStringLiteral("TTarvelisco0014_06");
+const QString kProgresso = QStringLiteral("TTarvelisco0014_061");
 }  // namespace
 
-TTarvelisco0014_05::TTarvelisco0014_05(QWidget *parent)
+TTarvelisco0014_06::TTarvelisco0014_06(QWidget *parent)
     : TelaSenhaAcesso(kSenha, QStringLiteral("Senha de Acesso"), parent)
 {
 }
 
-void TTarvelisco0014_05::senhaCorreta()
+void TTarvelisco0014_06::senhaCorreta()
 {
-    auto *janela = telas::buscar<TTarvelisco0014_051>(kProgresso);
+    auto *janela = telas::buscar<TTarvelisco0014_061>(kProgresso);
     if (!janela) return;
     const QString pasta =
         msg::escolherPasta(this, QStringLiteral("Pasta de Dados da Versão Anterior"), importacao::pastaAntiga());
@@ -86,7 +86,7 @@ void TTarvelisco0014_05::senhaCorreta()
                   QStringLiteral("\n\n") + contas);
 }
 
-TTarvelisco0014_051::TTarvelisco0014_051(QWidget *parent)
+TTarvelisco0014_061::TTarvelisco0014_061(QWidget *parent)
     : Tela(kProgresso, QStringLiteral("Migração Completa"), parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -110,7 +110,7 @@ TTarvelisco0014_051::TTarvelisco0014_051(QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-void TTarvelisco0014_051::closeEvent(QCloseEvent *e)
+void TTarvelisco0014_061::closeEvent(QCloseEvent *e)
 {
     e->ignore();
     cancelar = true;
