@@ -191,7 +191,10 @@ void carregar(dados::BancoDados &banco, const QString &conexao, const QString &t
     gerar([&](const QVector<QVariant> &valores) { copia.incluir(valores); });
     copia.terminar();
     const qint64 msCopia = relogio.restart();
+    // Memória para ordenar cada índice de uma vez (o padrão, 64 MB, ordena em pedaços no disco).
+    banco.executar(QStringLiteral("SET maintenance_work_mem = '512MB'"));
     for (const QString &sql : indices) banco.executar(sql);
+    banco.executar(QStringLiteral("RESET maintenance_work_mem"));
     const qint64 msIndices = relogio.restart();
     banco.executar(QStringLiteral("VACUUM ANALYZE ") + dados::citar(banco.tabela(tabela).nome));
     std::fprintf(stderr, "PostgreSQL, %s: COPY %.1f s, %d índices %.1f s, VACUUM ANALYZE %.1f s\n",

@@ -75,12 +75,14 @@ dados::BancoDados *bancoClientes(Motor m, int n, benchmark::State &st)
 
 // Cronometra cada operação: a mediana não sofre com as pausas de uma máquina
 // compartilhada como a média sofre. Contadores: mediana_us e, no PostgreSQL,
-// pg_sobre_sqlite. "preparar", quando dado, roda antes de cada operação, fora
-// da medição.
+// pg_sobre_sqlite; o processador gasto pelo programa e pelo servidor (ver
+// motores::Consumo). "preparar", quando dado, roda antes de cada operação,
+// fora da medição (e da conta do processador).
 template <class Operacao>
-void medir(benchmark::State &st, Motor m, const std::string &medicao, Operacao &&op,
+void medir(benchmark::State &st, Motor m, dados::BancoDados &b, const std::string &medicao, Operacao &&op,
            const std::function<void()> &preparar = {})
 {
+    const motores::Consumo uso(m == Motor::Pg ? servidorpg::processoDoServidor(b) : -1);
     std::vector<double> us;
     QElapsedTimer t;
     for (auto _ : st) {
@@ -93,7 +95,9 @@ void medir(benchmark::State &st, Motor m, const std::string &medicao, Operacao &
         op();
         us.push_back(t.nsecsElapsed() / 1000.0);
     }
-    if (!us.empty()) motores::publicar(st, m, medicao, "mediana_us", motores::mediana(us));
+    if (us.empty()) return;
+    if (!preparar) uso.publicar(st, m, medicao, "us");
+    motores::publicar(st, m, medicao, "mediana_us", motores::mediana(us));
 }
 
 enum class Ordem { Codcli, RazaoSocial };
@@ -139,7 +143,7 @@ void BM_LocalizarProximo(benchmark::State &st, Ordem o, Motor m)
     const QVector<QStringList> v = sondas(o, n, false);
     const QString campo = o == Ordem::Codcli ? T("CODCLI") : T("RAZAOSOCIAL");
     int k = 0;
-    medir(st, m, medicao("LocalizarProximo", o, n), [&] {
+    medir(st, m, *b, medicao("LocalizarProximo", o, n), [&] {
         c.localizarProximo(v[k]);
         benchmark::DoNotOptimize(c.temRegistro());
         k = (k + 1) & (kSondas - 1);
@@ -158,7 +162,7 @@ void BM_LocalizarChave(benchmark::State &st, Ordem o, Motor m)
     prepararCursor(c, o);
     const QVector<QStringList> v = sondas(o, n, true);
     int k = 0, achadas = 0;
-    medir(st, m, medicao("LocalizarChave", o, n), [&] {
+    medir(st, m, *b, medicao("LocalizarChave", o, n), [&] {
         achadas += c.localizarChave(v[k]);
         k = (k + 1) & (kSondas - 1);
     });
@@ -236,25 +240,21 @@ void BM_InserirGravarCliente(benchmark::State &st, Motor m)
     } else if (!(b = clientesNoServidor(n, st))) {
         return;
     }
+    const QPair<QString, QString> fixos[] = {
+        {T("NOMEFAN"), T("Silva Transportes")}, {T("CNPJ"), T("12.345.678/0001-95")},
+        {T("ENDERECO1"), T("Rua Augusta, 1500")}, {T("BAIRRO1"), T("Consolação")}, {T("CIDADE1"), T("São Paulo")},
+        {T("UF1"), T("SP")}, {T("CEP1"), T("01304-001")}, {T("TELEFONE1_1"), T("3256-7788")},
+        {T("CONTATO1"), T("Ana Souza")}, {T("DATA"), T("15/03/2024")}};
     {
         dados::Cursor c(*b, T("tbclientes"));
         c.abrir();
         int codigo = n;
-        medir(st, m, "InserirGravarCliente/" + std::to_string(n), [&] {
+        medir(st, m, *b, "InserirGravarCliente/" + std::to_string(n), [&] {
             ++codigo;
             c.inserir();
             c.definirTexto(T("CODCLI"), gerador::codigoCliente(codigo));
             c.definirTexto(T("RAZAOSOCIAL"), gerador::razaoSocial(codigo));
-            c.definirTexto(T("NOMEFAN"), T("Silva Transportes"));
-            c.definirTexto(T("CNPJ"), T("12.345.678/0001-95"));
-            c.definirTexto(T("ENDERECO1"), T("Rua Augusta, 1500"));
-            c.definirTexto(T("BAIRRO1"), T("Consolação"));
-            c.definirTexto(T("CIDADE1"), T("São Paulo"));
-            c.definirTexto(T("UF1"), T("SP"));
-            c.definirTexto(T("CEP1"), T("01304-001"));
-            c.definirTexto(T("TELEFONE1_1"), T("3256-7788"));
-            c.definirTexto(T("CONTATO1"), T("Ana Souza"));
-            c.definirTexto(T("DATA"), T("15/03/2024"));
+            for (const auto &f : fixos) c.definirTexto(f.first, f.second);
             c.gravar();
         });
     }
@@ -298,7 +298,7 @@ void BM_CargaInclusao(benchmark::State &st, Motor m)
         linhas.append({gerador::codigoCliente(i), razao, razao.section(QLatin1Char(' '), 0, 0), T("São Paulo"), T("SP"),
                        T("15/03/2024")});
     }
-    medir(st, m, "CargaInclusao/" + std::to_string(n), [&] {
+    medir(st, m, *b, "CargaInclusao/" + std::to_string(n), [&] {
         dados::Transacao t(*b);
         dados::Inclusao inclusao(*b, T("tbclientes"), campos);
         for (const QStringList &l : std::as_const(linhas)) inclusao.incluir(l);

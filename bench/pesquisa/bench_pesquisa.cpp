@@ -25,7 +25,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -214,37 +213,11 @@ QStringList prefixos()
     return r;
 }
 
-// Processador gasto e espera na fila do processador, por iteração: do
-// programa e, no PostgreSQL, do processo do servidor que o atende. Numa
-// máquina disputada a espera é o que separa o relógio do trabalho feito, e
-// cada ida e volta ao servidor é uma troca de processo que pode esperar.
-class Consumo {
-public:
-    explicit Consumo(Motor m)
-        : m_servidor(m == Motor::Pg ? servidorpg::processoDoServidor(g_ambientes[int(m)]->dm->banco()) : -1),
-          m_cliente(motores::usoCpu(::getpid())), m_doServidor(motores::usoCpu(m_servidor))
-    {
-    }
-    void publicar(benchmark::State &estado, Motor m, const char *medicao) const
-    {
-        if (estado.iterations() == 0) return;
-        const double porIteracao = 1e6 * double(estado.iterations());  // ns -> ms por iteração
-        const motores::UsoCpu c = motores::usoCpu(::getpid()), s = motores::usoCpu(m_servidor);
-        double cpu = (c.cpu - m_cliente.cpu) / porIteracao, espera = (c.espera - m_cliente.espera) / porIteracao;
-        estado.counters["cpu_cliente_ms"] = cpu;
-        if (s.cpu >= 0 && m_doServidor.cpu >= 0) {
-            estado.counters["cpu_servidor_ms"] = (s.cpu - m_doServidor.cpu) / porIteracao;
-            cpu += (s.cpu - m_doServidor.cpu) / porIteracao;
-            espera += (s.espera - m_doServidor.espera) / porIteracao;
-        }
-        estado.counters["espera_cpu_ms"] = espera;
-        motores::publicar(estado, m, medicao, "cpu_total_ms", cpu, "cpu_pg_sobre_sqlite");
-    }
-
-private:
-    long long m_servidor;
-    motores::UsoCpu m_cliente, m_doServidor;
-};
+// O consumo de processador do programa e, no PostgreSQL, do servidor.
+motores::Consumo consumo(Motor m)
+{
+    return motores::Consumo(m == Motor::Pg ? servidorpg::processoDoServidor(g_ambientes[int(m)]->dm->banco()) : -1);
+}
 
 // Mediana (com a razão do PostgreSQL sobre o SQLite), p95 e máximo das
 // amostras; o que o modelo guarda mostra que nada cresce com a tabela.
@@ -269,7 +242,7 @@ void BM_TeclaNaPesquisaDeClientes(benchmark::State &estado, Motor m)
     const QStringList textos = prefixos();
     std::vector<double> ms;
     int i = 0;
-    const Consumo consumo(m);
+    const motores::Consumo uso = consumo(m);
     for (auto _ : estado) {
         QElapsedTimer t;
         t.start();
@@ -278,7 +251,7 @@ void BM_TeclaNaPesquisaDeClientes(benchmark::State &estado, Motor m)
         ms.push_back(t.nsecsElapsed() / 1e6);
         benchmark::DoNotOptimize(p.cacheKey());
     }
-    consumo.publicar(estado, m, "Tecla");
+    uso.publicar(estado, m, "Tecla", "ms");
     publicar(estado, m, "Tecla", *d, ms);
 }
 
@@ -315,7 +288,7 @@ void BM_PrimeiraEscolhaDeOrdem(benchmark::State &estado, Motor m)
     const char *radios[] = {"Rbcod", "Rbcnpj", "Rbinscrest", "Rbnomefan", "Rbend1", "Rbcontac"};
     std::vector<double> ms;
     int i = 0;
-    const Consumo consumo(m);
+    const motores::Consumo uso = consumo(m);
     for (auto _ : estado) {
         QRadioButton *rb = d->opcao(QString::fromLatin1(radios[i++ % 6]));
         QElapsedTimer t;
@@ -325,7 +298,7 @@ void BM_PrimeiraEscolhaDeOrdem(benchmark::State &estado, Motor m)
         ms.push_back(t.nsecsElapsed() / 1e6);
         benchmark::DoNotOptimize(p.cacheKey());
     }
-    consumo.publicar(estado, m, "PrimeiraEscolhaDeOrdem");
+    uso.publicar(estado, m, "PrimeiraEscolhaDeOrdem", "ms");
     publicar(estado, m, "PrimeiraEscolhaDeOrdem", *d, ms);
     d->opcao(QStringLiteral("Rbrazsoc"))->setChecked(true);
 }
