@@ -7,6 +7,9 @@
 #   bash docs/guia/gerar-imagens.sh [--saida PASTA] [--executor ARQUIVO] [ROTEIRO...]
 #
 # Precisa do build/tarvelisco-roteiro já compilado (bash scripts/compilar.sh).
+# Um roteiro com a linha "# versao-anterior" recebe antes, em
+# $DADOS/VersaoAnterior/antigo, as tabelas Paradox da versão anterior que a
+# suíte de testes grava (gerar_tabelas_antigas, compilado junto).
 # Com Xvfb as janelas são desenhadas pelo X (plataforma xcb) numa tela de
 # 1280x800; sem ele, pela plataforma offscreen do Qt. QT_QPA_PLATFORM já
 # definido é respeitado (a suíte de testes usa offscreen).
@@ -21,7 +24,7 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --saida) saida="$2"; shift 2 ;;
         --executor) executor="$2"; shift 2 ;;
-        -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) roteiros+=("$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"); shift ;;
     esac
 done
@@ -77,6 +80,14 @@ for r in "${roteiros[@]}"; do
     mkdir -p "$dados"
     touch "$dados/.guia"
     cat "$guia/dados-fixos.txt" "$r" > "$pasta/roteiro.txt"
+    if grep -qx '# versao-anterior' "$r"; then
+        gerador="$(dirname "$executor")/tests/unit/importacao/gerar_tabelas_antigas"
+        if [ ! -x "$gerador" ] || ! "$gerador" "$dados/VersaoAnterior" > "$pasta/log" 2>&1; then
+            echo "FALHOU: $r: as tabelas da versão anterior não foram gravadas ($gerador)" >&2
+            falhas=$((falhas + 1))
+            continue
+        fi
+    fi
     # As fotos são gravadas com caminho relativo, na pasta de saída.
     if ! (cd "$saida" && "$executor" --dados "$dados" "$pasta/roteiro.txt" > "$pasta/log" 2>&1); then
         echo "FALHOU: $r" >&2
