@@ -25,4 +25,10 @@ void despesasMotoboy(dados::Consulta &q, const QString &codMot, const QString &d
 void ordensPeriodo(dados::Consulta &q, const QString &pagamento, const QString &de, const QString &ate,
                    const QString &ordem = QString());
 
+// Duplicatas (tbdupfat) em aberto pelo vencimento, pagas pelo pagamento ou
+// emitidas pela emissão, no período; codCli vazio = todos os clientes.
+// Empates na data saem na ordem das parcelas gravadas.
+enum class Duplicatas { Aberto, Pagas, Emitidas };
+void duplicatas(dados::Consulta &q, Duplicatas tipo, const QString &codCli, const QString &de, const QString &ate);
+
 }  // namespace relatorios::consultas
