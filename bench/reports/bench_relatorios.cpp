@@ -291,7 +291,7 @@ const Familia kContas{
 const Familia kDuplicatas{
     QStringLiteral("4b_01"), QStringLiteral("tbdupfat"),
     [](dados::Consulta &q) {
-        relatorios::consultas::duplicatas(q, relatorios::consultas::Duplicatas::Emitidas, QString(), kDe, kAte);
+        relatorios::consultas::duplicatas(q, relatorios::consultas::Duplicatas::Emitidas, std::nullopt, kDe, kAte);
     },
     kPeriodo,
     QStringLiteral("SELECT DTEMISSAO, DUPLICATA, CODCLI, CLIENTE, VALOR, PARCELA FROM tbdupfat WHERE DTEMISSAO "

@@ -52,8 +52,8 @@ bool TelaRelatorioDuplicatas::preparar()
 {
     dados::Consulta &q = novaConsulta(QString::fromLatin1(faturas::kTabela));
     const bool cliente = definicao().pessoa == relatorios::Pessoa::Cliente;
-    relatorios::consultas::duplicatas(q, relatorios::consultas::Duplicatas(m_tipo), cliente ? codigo() : QString(),
-                                      de(), ate());
+    relatorios::consultas::duplicatas(q, relatorios::consultas::Duplicatas(m_tipo),
+                                      cliente ? std::optional<QString>(codigo()) : std::nullopt, de(), ate());
     return !q.vazia();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace dados {
 class Consulta;
@@ -26,9 +27,10 @@ void ordensPeriodo(dados::Consulta &q, const QString &pagamento, const QString &
                    const QString &ordem = QString());
 
 // Duplicatas (tbdupfat) em aberto pelo vencimento, pagas pelo pagamento ou
-// emitidas pela emissão, no período; codCli vazio = todos os clientes.
-// Empates na data saem na ordem das parcelas gravadas.
+// emitidas pela emissão, no período; sem codCli, de todos os clientes (com
+// codCli vazio, de nenhum). Empates na data saem na ordem das parcelas gravadas.
 enum class Duplicatas { Aberto, Pagas, Emitidas };
-void duplicatas(dados::Consulta &q, Duplicatas tipo, const QString &codCli, const QString &de, const QString &ate);
+void duplicatas(dados::Consulta &q, Duplicatas tipo, const std::optional<QString> &codCli, const QString &de,
+                const QString &ate);
 
 }  // namespace relatorios::consultas

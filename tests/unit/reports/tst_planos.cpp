@@ -44,7 +44,7 @@ TEST_F(PlanosDosRelatorios, LeemSoOPeriodoPeloIndice)
     }
     for (Duplicatas tipo : {Duplicatas::Aberto, Duplicatas::Pagas, Duplicatas::Emitidas}) {
         SCOPED_TRACE(int(tipo));
-        for (const QString &cliente : {QString(), QStringLiteral("000001")}) {
+        for (const std::optional<QString> &cliente : {std::optional<QString>(), std::optional(QStringLiteral("000001"))}) {
             dados::Consulta q(b, QStringLiteral("tbdupfat"));
             duplicatas(q, tipo, cliente, de, ate);
             esperarBusca(q, QStringLiteral("tbdupfat"));
