@@ -68,7 +68,14 @@ bool sqlite3(const QString &banco, const QString &sql, const QString &saida)
 {
     QProcess p;
     p.setStandardOutputFile(saida);
-    p.start(QStringLiteral("sqlite3"), {banco, sql});
+    // Com as páginas mapeadas e o cache do programa (BancoDados): sem elas o
+    // sqlite3 paga uma leitura do arquivo por página que o programa não paga.
+    // (os PRAGMAs respondem um valor, que não entra no arquivo).
+    const QStringList preparo{QStringLiteral(".output /dev/null"), QStringLiteral("PRAGMA mmap_size=268435456"),
+                              QStringLiteral("PRAGMA cache_size=-32768"), QStringLiteral(".output")};
+    QStringList args;
+    for (const QString &c : preparo) args << QStringLiteral("-cmd") << c;
+    p.start(QStringLiteral("sqlite3"), args << banco << sql);
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 

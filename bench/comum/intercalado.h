@@ -44,7 +44,8 @@ private:
 };
 
 // O sqlite3 de linha de comando imprimindo a consulta num arquivo (a
-// referência dos relatórios e das varreduras); false se não rodou.
+// referência dos relatórios e das varreduras), com as páginas mapeadas e o
+// cache que o programa usa; false se não rodou.
 bool sqlite3(const QString &banco, const QString &sql, const QString &saida);
 
 }  // namespace intercalado
