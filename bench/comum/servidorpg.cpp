@@ -166,6 +166,9 @@ QString novoBanco(QString *erro)
 
 void sincronizarGravacoes(dados::BancoDados &banco)
 {
+    // No modo fumaça o cluster é o da fixture, dividido com os testes, e os
+    // números não medem nada: o fsync fica como os testes o querem.
+    if (fumaca::ligado()) return;
     banco.executar(QStringLiteral("ALTER SYSTEM SET fsync = on"));
     banco.executar(QStringLiteral("SELECT pg_reload_conf()"));
     // A releitura da configuração chega a cada conexão por sinal: espera
