@@ -1,5 +1,6 @@
 // Início até a janela principal usável com 1 milhão de clientes e 1 milhão de
 // ordens: nada no início pode ler uma tabela inteira.
+#include "fumaca.h"
 #include "gerador.h"
 #include "common/mensagens.h"
 #include "app/programa.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kLinhas = 1000000;
+const int kLinhas = fumaca::tamanho(1000000);
 
 // Pasta de dados com o banco grande: o de clientes mais as ordens copiadas.
 QString pastaGrande()
@@ -62,7 +63,7 @@ void BM_InicioAteJanela(benchmark::State &state)
     }
     msg::definirInterceptador(nullptr);
 }
-BENCHMARK(BM_InicioAteJanela)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InicioAteJanela)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(fumaca::umaVez);
 
 // O processo inteiro: carregar, montar, mostrar, rodar um passo e sair.
 void BM_ProcessoInteiro(benchmark::State &state)
@@ -81,7 +82,7 @@ void BM_ProcessoInteiro(benchmark::State &state)
         if (proc.exitCode() != 0) state.SkipWithError("o roteiro falhou");
     }
 }
-BENCHMARK(BM_ProcessoInteiro)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProcessoInteiro)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(fumaca::umaVez)->UseRealTime();
 
 }  // namespace
 
@@ -89,8 +90,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    fumaca::inicializar(&argc, argv);
+    const int saida = fumaca::rodar();
+    return saida;
 }

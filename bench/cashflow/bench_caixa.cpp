@@ -3,6 +3,7 @@
 // índice de DtPag. O contador linhas_lidas mostra as linhas que o relatório
 // percorre; a varredura da tabela inteira (sem índice) fica ao lado para a
 // razão entre as duas.
+#include "fumaca.h"
 #include "data/consulta.h"
 #include "nucleo/consultascaixa.h"
 #include "common/acessodados.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kLinhas = 1000000;
+const int kLinhas = fumaca::tamanho(1000000, 1000);
 constexpr int kMeses = 100;
 
 struct Base {
@@ -102,8 +103,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    fumaca::inicializar(&argc, argv);
+    const int saida = fumaca::rodar();
+    return saida;
 }

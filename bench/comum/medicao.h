@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/mensagens.h"
+#include "fumaca.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,10 +29,8 @@ inline int rodar(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    fumaca::inicializar(&argc, argv);
+    return fumaca::rodar();
 }
 
 }  // namespace medicao

@@ -1,5 +1,7 @@
 #include "servidorpg.h"
 
+#include "fumaca.h"
+
 #include "data/bancodados.h"
 #include "data/errodados.h"
 #include "data/textocampo.h"
@@ -147,20 +149,26 @@ QString novoBanco(QString *erro)
 #ifdef TARVELISCO_BENCH_PG
     testes::ClusterPg *pg = testes::ClusterPg::compartilhado();
     if (!pg) {
-        *erro = testes::ClusterPg::motivo();
+        // Na CI (TARVELISCO_EXIGIR_PG) faltar o servidor é erro; fora dela, pulado.
+        const QString motivo = testes::ClusterPg::motivo();
+        *erro = testes::ClusterPg::exigido() ? motivo : QString::fromStdString(fumaca::pulado(motivo));
         return {};
     }
     const QString conexao = pg->novoBanco();
     if (conexao.isEmpty()) *erro = pg->erro();
     return conexao;
 #else
-    *erro = QStringLiteral("compilado sem os testes (TARVELISCO_TESTES), que trazem o cluster PostgreSQL descartável");
+    *erro = QString::fromStdString(fumaca::pulado(
+        QStringLiteral("compilado sem os testes (TARVELISCO_TESTES), que trazem o cluster PostgreSQL descartável")));
     return {};
 #endif
 }
 
 void sincronizarGravacoes(dados::BancoDados &banco)
 {
+    // No modo fumaça o cluster é o da fixture, dividido com os testes, e os
+    // números não medem nada: o fsync fica como os testes o querem.
+    if (fumaca::ligado()) return;
     banco.executar(QStringLiteral("ALTER SYSTEM SET fsync = on"));
     banco.executar(QStringLiteral("SELECT pg_reload_conf()"));
     // A releitura da configuração chega a cada conexão por sinal: espera

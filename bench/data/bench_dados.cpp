@@ -3,6 +3,7 @@
 // referência (uma sincronização de disco, o sqlite3 da linha de comando).
 // As buscas e a inclusão de clientes rodam também no PostgreSQL, num cluster
 // descartável (socket Unix), com a razão entre os dois motores na mesma execução.
+#include "fumaca.h"
 #include "data/bancodados.h"
 #include "data/consulta.h"
 #include "data/copiaseguranca.h"
@@ -10,6 +11,7 @@
 #include "data/inclusao.h"
 #include "data/transacao.h"
 #include "gerador.h"
+#include "intercalado.h"
 #include "motores.h"
 #include "servidorpg.h"
 
@@ -135,7 +137,7 @@ std::string medicao(const char *nome, Ordem o, int n)
 
 void BM_LocalizarProximo(benchmark::State &st, Ordem o, Motor m)
 {
-    const int n = int(st.range(0));
+    const int n = fumaca::tamanho(int(st.range(0)));
     dados::BancoDados *b = bancoClientes(m, n, st);
     if (!b) return;
     dados::Cursor c(*b, T("tbclientes"));
@@ -155,7 +157,7 @@ void BM_LocalizarProximo(benchmark::State &st, Ordem o, Motor m)
 
 void BM_LocalizarChave(benchmark::State &st, Ordem o, Motor m)
 {
-    const int n = int(st.range(0));
+    const int n = fumaca::tamanho(int(st.range(0)));
     dados::BancoDados *b = bancoClientes(m, n, st);
     if (!b) return;
     dados::Cursor c(*b, T("tbclientes"));
@@ -185,35 +187,52 @@ void removerBanco(const QString &arquivo)
     for (const char *suf : {"", "-wal", "-shm"}) QFile::remove(arquivo + QLatin1String(suf));
 }
 
+// Reescreve 4 KiB do arquivo e o sincroniza: a referência da inclusão.
+bool gravarBloco(int fd, int (*sincronizar)(int))
+{
+    static const char bloco[4096] = {};
+    return fd >= 0 && ::pwrite(fd, bloco, sizeof bloco, 0) == ssize_t(sizeof bloco) && sincronizar(fd) == 0;
+}
+
 // Uma ordem de serviço incluída e gravada como a tela faz: o custo esperado é
-// o de uma sincronização do diário com o disco (ver BM_Fsync).
+// o de uma sincronização do diário com o disco, amostrada entre as inclusões
+// (contador razao_fsync).
 void BM_InserirGravarOrdem(benchmark::State &st)
 {
     const QString arquivo = gerador::pastaDados() + T("/insercao.sqlite3");
+    const QByteArray bloco = QFile::encodeName(gerador::pastaDados() + T("/sincronizacao-insercao.bin"));
     removerBanco(arquivo);
+    const int fd = ::open(bloco.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     {
         dados::BancoDados b(arquivo, dados::tabelas());
         dados::Cursor c(b, T("tbordem"));
         c.abrir();
         int comanda = 0;
+        intercalado::Razao razao([fd] { return gravarBloco(fd, ::fsync); });
         for (auto _ : st) {
-            ++comanda;
-            c.inserir();
-            c.definirTexto(T("COMANDA"), QStringLiteral("%1").arg(comanda, 10, 10, QLatin1Char('0')));
-            c.definirTexto(T("DATA"), T("15/03/2024"));
-            c.definirTexto(T("CODCLI"), gerador::codigoCliente(1 + comanda % 500));
-            c.definirTexto(T("CLIENTE"), gerador::razaoSocial(1 + comanda % 500));
-            c.definirTexto(T("SOLICITANTE"), T("Ana Souza"));
-            c.definirTexto(T("CODMOT"), T("000017"));
-            c.definirTexto(T("MOTOBOY"), T("Carlos Lima"));
-            c.definirTexto(T("HORA1"), T("09:10"));
-            c.definirTexto(T("HORA2"), T("09:45"));
-            c.definirTexto(T("VALORN"), T("35,00"));
-            c.definirTexto(T("TOTVAL"), T("1234,50"));
-            c.definirTexto(T("PAGAMENTO"), T("Faturado"));
-            c.gravar();
+            razao.volta(st, [&] {
+                ++comanda;
+                c.inserir();
+                c.definirTexto(T("COMANDA"), QStringLiteral("%1").arg(comanda, 10, 10, QLatin1Char('0')));
+                c.definirTexto(T("DATA"), T("15/03/2024"));
+                c.definirTexto(T("CODCLI"), gerador::codigoCliente(1 + comanda % 500));
+                c.definirTexto(T("CLIENTE"), gerador::razaoSocial(1 + comanda % 500));
+                c.definirTexto(T("SOLICITANTE"), T("Ana Souza"));
+                c.definirTexto(T("CODMOT"), T("000017"));
+                c.definirTexto(T("MOTOBOY"), T("Carlos Lima"));
+                c.definirTexto(T("HORA1"), T("09:10"));
+                c.definirTexto(T("HORA2"), T("09:45"));
+                c.definirTexto(T("VALORN"), T("35,00"));
+                c.definirTexto(T("TOTVAL"), T("1234,50"));
+                c.definirTexto(T("PAGAMENTO"), T("Faturado"));
+                c.gravar();
+                return true;
+            });
         }
+        razao.publicar(st, "razao_fsync");
     }
+    if (fd >= 0) ::close(fd);
+    ::unlink(bloco.constData());
     removerBanco(arquivo);
 }
 BENCHMARK(BM_InserirGravarOrdem)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -223,7 +242,7 @@ BENCHMARK(BM_InserirGravarOrdem)->UseRealTime()->Unit(benchmark::kMicrosecond);
 // intacto); no servidor as linhas incluídas saem no fim.
 void BM_InserirGravarCliente(benchmark::State &st, Motor m)
 {
-    const int n = int(st.range(0));
+    const int n = fumaca::tamanho(int(st.range(0)));
     const QString copia = gerador::pastaDados() + T("/insercao-clientes.sqlite3");
     std::unique_ptr<dados::BancoDados> arquivo;
     dados::BancoDados *b = nullptr;
@@ -276,7 +295,7 @@ BENCHMARK_CAPTURE(BM_InserirGravarCliente, pg, Motor::Pg)->Arg(100000)->UseRealT
 // é uma ida e volta; o contador items_per_second dá linhas por segundo.
 void BM_CargaInclusao(benchmark::State &st, Motor m)
 {
-    const int n = int(st.range(0));
+    const int n = fumaca::tamanho(int(st.range(0)));
     const QString arquivo = gerador::pastaDados() + T("/carga-inclusao.sqlite3");
     std::unique_ptr<dados::BancoDados> b;
     if (m == Motor::Sqlite) {
@@ -309,8 +328,8 @@ void BM_CargaInclusao(benchmark::State &st, Motor m)
     removerBanco(arquivo);
 }
 BENCHMARK_CAPTURE(BM_CargaInclusao, sqlite, Motor::Sqlite)
-    ->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CargaInclusao, pg, Motor::Pg)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(fumaca::umaVez);
+BENCHMARK_CAPTURE(BM_CargaInclusao, pg, Motor::Pg)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(fumaca::umaVez);
 
 // Referência: reescrever 4 KiB de um arquivo e sincronizá-lo, na mesma pasta.
 void sincronizacao(benchmark::State &st, int (*sincronizar)(int))
@@ -321,9 +340,8 @@ void sincronizacao(benchmark::State &st, int (*sincronizar)(int))
         st.SkipWithError("não foi possível criar o arquivo");
         return;
     }
-    char bloco[4096] = {};
     for (auto _ : st) {
-        if (::pwrite(fd, bloco, sizeof bloco, 0) != ssize_t(sizeof bloco) || sincronizar(fd) != 0) {
+        if (!gravarBloco(fd, sincronizar)) {
             st.SkipWithError("falha de escrita");
             break;
         }
@@ -344,77 +362,70 @@ QStringList nomesCampos(const QString &tabela)
     return r;
 }
 
-// Varredura inteira na ordem da comanda, lendo o texto de todos os campos.
+// O sqlite3 da linha de comando imprimindo as mesmas linhas: a referência
+// das varreduras, amostrada entre elas.
+intercalado::Referencia sqlite3Varredura(const QString &arquivo)
+{
+    QStringList cols;
+    for (const QString &c : nomesCampos(T("tbordem"))) cols.append(QLatin1Char('"') + c + QLatin1Char('"'));
+    const QString sql = QStringLiteral("SELECT %1 FROM tbordem ORDER BY \"COMANDA\"").arg(cols.join(QLatin1String(", ")));
+    return [arquivo, sql] { return intercalado::sqlite3(arquivo, sql, T("/dev/null")); };
+}
+
+// Varredura inteira na ordem da comanda, lendo o texto de todos os campos,
+// contra o sqlite3 (contador razao_sqlite3).
 void BM_VarreduraCursor(benchmark::State &st)
 {
-    const int n = int(st.range(0));
-    dados::BancoDados &b = banco(gerador::bancoOrdens(n));
+    const int n = fumaca::tamanho(int(st.range(0)));
+    const QString arquivo = gerador::bancoOrdens(n);
+    dados::BancoDados &b = banco(arquivo);
     const QStringList campos = nomesCampos(T("tbordem"));
+    intercalado::Razao razao(sqlite3Varredura(arquivo));
     for (auto _ : st) {
-        dados::Cursor c(b, T("tbordem"));
-        c.abrir();
-        qint64 linhas = 0, letras = 0;
-        for (bool ok = c.temRegistro(); ok; ok = c.proximo()) {
-            for (const QString &campo : campos) letras += c.texto(campo).size();
-            ++linhas;
-        }
-        benchmark::DoNotOptimize(letras);
-        if (linhas != n) st.SkipWithError("número de linhas errado");
+        razao.volta(st, [&] {
+            dados::Cursor c(b, T("tbordem"));
+            c.abrir();
+            qint64 linhas = 0, letras = 0;
+            for (bool ok = c.temRegistro(); ok; ok = c.proximo()) {
+                for (const QString &campo : campos) letras += c.texto(campo).size();
+                ++linhas;
+            }
+            benchmark::DoNotOptimize(letras);
+            return linhas == n;
+        });
     }
+    razao.publicar(st, "razao_sqlite3");
     st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_VarreduraConsulta(benchmark::State &st)
 {
-    const int n = int(st.range(0));
-    dados::BancoDados &b = banco(gerador::bancoOrdens(n));
-    const QStringList campos = nomesCampos(T("tbordem"));
-    for (auto _ : st) {
-        dados::Consulta q(b, T("tbordem"));
-        q.ordenarPor(T("COMANDA"));
-        q.abrir();
-        qint64 linhas = 0, letras = 0;
-        while (q.proximo()) {
-            for (const QString &campo : campos) letras += q.texto(campo).size();
-            ++linhas;
-        }
-        benchmark::DoNotOptimize(letras);
-        if (linhas != n) st.SkipWithError("número de linhas errado");
-    }
-    st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-// Referência: o sqlite3 da linha de comando imprimindo as mesmas linhas.
-void BM_VarreduraSqlite3(benchmark::State &st)
-{
-    const int n = int(st.range(0));
+    const int n = fumaca::tamanho(int(st.range(0)));
     const QString arquivo = gerador::bancoOrdens(n);
-    banco(arquivo);  // mesmo estado do arquivo que nas outras varreduras
-    QStringList cols;
-    for (const QString &c : nomesCampos(T("tbordem"))) cols.append(QLatin1Char('"') + c + QLatin1Char('"'));
-    const QByteArray comando = QStringLiteral("sqlite3 '%1' 'SELECT %2 FROM tbordem ORDER BY \"COMANDA\"' > /dev/null")
-                                   .arg(arquivo, cols.join(QLatin1String(", ")))
-                                   .toLocal8Bit();
+    dados::BancoDados &b = banco(arquivo);
+    const QStringList campos = nomesCampos(T("tbordem"));
+    intercalado::Razao razao(sqlite3Varredura(arquivo));
     for (auto _ : st) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int rc = std::system(comando.constData());
-        const auto t1 = std::chrono::steady_clock::now();
-        if (rc != 0) {
-            st.SkipWithError("sqlite3 falhou (instalado?)");
-            break;
-        }
-        st.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        razao.volta(st, [&] {
+            dados::Consulta q(b, T("tbordem"));
+            q.ordenarPor(T("COMANDA"));
+            q.abrir();
+            qint64 linhas = 0, letras = 0;
+            while (q.proximo()) {
+                for (const QString &campo : campos) letras += q.texto(campo).size();
+                ++linhas;
+            }
+            benchmark::DoNotOptimize(letras);
+            return linhas == n;
+        });
     }
+    razao.publicar(st, "razao_sqlite3");
     st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Uma varredura leva segundos: uma iteração por repetição, mediana de três.
-BENCHMARK(BM_VarreduraCursor)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_VarreduraConsulta)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_VarreduraSqlite3)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-    ->ReportAggregatesOnly(true)->UseManualTime();
+// Uma varredura leva segundos: três voltas (varredura, sqlite3) e as medianas.
+BENCHMARK(BM_VarreduraCursor)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(fumaca::umaVez);
+BENCHMARK(BM_VarreduraConsulta)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(fumaca::umaVez);
 
 }  // namespace
 
@@ -422,7 +433,7 @@ BENCHMARK(BM_VarreduraSqlite3)->Arg(1000000)->Unit(benchmark::kMillisecond)->Ite
 // e índices (os que existem não custam nada). É o que o início do programa paga.
 void BM_AbrirBanco(benchmark::State &st)
 {
-    const QString arquivo = gerador::bancoOrdens(int(st.range(0)));
+    const QString arquivo = gerador::bancoOrdens(fumaca::tamanho(int(st.range(0))));
     banco(arquivo);  // arquivo já no estado em que o programa o deixa
     for (auto _ : st) {
         dados::BancoDados b(arquivo, dados::tabelas());
@@ -434,7 +445,7 @@ BENCHMARK(BM_AbrirBanco)->Arg(10000)->Arg(1000000)->UseRealTime()->Unit(benchmar
 // Cópia de segurança do dia (cópia online do SQLite, sincronizada e renomeada).
 void BM_CopiaSeguranca(benchmark::State &st)
 {
-    const int n = int(st.range(0));
+    const int n = fumaca::tamanho(int(st.range(0)));
     dados::BancoDados &b = banco(gerador::bancoOrdens(n));
     const QString pasta = gerador::pastaDados() + T("/copias");
     int dia = 0;
@@ -445,15 +456,14 @@ void BM_CopiaSeguranca(benchmark::State &st)
     QDir(pasta).removeRecursively();
     st.counters["linhas"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CopiaSeguranca)->Arg(10000)->Arg(1000000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopiaSeguranca)->Arg(10000)->Arg(1000000)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(fumaca::umaVez);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    fumaca::inicializar(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QCoreApplication app(argc, argv);  // o driver SQL do Qt precisa da aplicação
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int saida = fumaca::rodar();
     abertos.clear();
-    return 0;
+    return saida;
 }

@@ -1,5 +1,7 @@
 #include "gerador.h"
 
+#include "fumaca.h"
+#include "geracao.h"
 #include "servidorpg.h"
 
 #include "data/bancodados.h"
@@ -124,81 +126,16 @@ constexpr quint64 kSementeDemais = 0xDE3A15ULL << 32;
 constexpr quint64 kSementeOrdem = 0x0DE7ULL << 40;
 constexpr quint64 kSementeMotoboy = 0x3070ULL << 48;
 
-// Gera o arquivo numa pasta temporária: esquema pelo BancoDados, índices da
-// tabela retirados durante a carga (recriá-los de uma vez, ordenando, é
-// muito mais rápido que mantê-los linha a linha) e uma só transação.
 void gerar(const QString &destino, const QString &tabela, int n, const Preencher &preencher)
 {
-    const QString tmp = destino + QStringLiteral(".gerando");
-    QElapsedTimer relogio;
-    relogio.start();
-    std::fprintf(stderr, "Gerando %s (%d linhas)...", qPrintable(QFileInfo(destino).fileName()), n);
-    for (const char *suf : {"", "-wal", "-shm"}) QFile::remove(tmp + QLatin1String(suf));
-    {
-        // Arquivo novo, sem diário WAL nem sincronização: se a carga falhar
-        // o arquivo temporário é só descartado.
-        dados::BancoDados banco(tmp, dados::tabelas(), dados::BancoDados::Diario::ArquivoUnico);
-        const dados::DefTabela &def = banco.tabela(tabela);
-        banco.executar(QStringLiteral("PRAGMA synchronous=OFF"));
-        banco.executar(QStringLiteral("PRAGMA cache_size=-262144"));
-        QStringList indices;
-        {
-            QSqlQuery q(banco.conexao());
-            q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
-                                  "AND tbl_name='%1'").arg(def.nome));
-            while (q.next()) indices.append(q.value(0).toString());
-        }
-        for (const QString &i : indices) banco.executar(QStringLiteral("DROP INDEX %1").arg(dados::citar(i)));
-
-        QStringList cols, marcas;
-        for (const dados::DefCampo &c : def.campos) {
-            cols.append(dados::citar(c.nome));
-            marcas.append(QStringLiteral("?"));
-        }
-        dados::Transacao t(banco);
-        QSqlQuery &ins = banco.preparada(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(dados::citar(def.nome), cols.join(QLatin1Char(',')),
-                                                  marcas.join(QLatin1Char(','))));
-        QVector<QVariant> v(def.campos.size());
-        const QVariant vazio(QString(QLatin1String("")));
-        for (int i = 1; i <= n; ++i) {
-            v.fill(vazio);
-            preencher(i, v);
-            // Texto nulo viraria NULL, que o esquema recusa: vazio é "".
-            for (int k = 0; k < v.size(); ++k) ins.bindValue(k, v[k].toString().isNull() ? vazio : v[k]);
-            banco.executar(ins);
-        }
-        ins.finish();
-        t.confirmar();
-    }
-    const qint64 msLinhas = relogio.elapsed();
-    // Reabrir recria os índices que faltam, como o programa faria; por fim o
-    // arquivo passa ao diário WAL, como o programa o deixa.
-    { dados::BancoDados banco(tmp, dados::tabelas(), dados::BancoDados::Diario::ArquivoUnico); }
-    { dados::BancoDados banco(tmp, dados::tabelas()); }
-    std::fprintf(stderr, " linhas em %.1f s, índices em %.1f s\n", msLinhas / 1000.0,
-                 (relogio.elapsed() - msLinhas) / 1000.0);
-    QFile::remove(destino);
-    if (!QFile::rename(tmp, destino))
-        throw dados::ErroDados(QStringLiteral("Não foi possível criar %1").arg(destino));
+    geracao::gerarTabela(destino, tabela, n, preencher);
 }
 
-int campo(const QString &tabela, const char *nome)
-{
-    const int i = dados::tabela(tabela)->indiceCampo(QString::fromUtf8(nome));
-    Q_ASSERT(i >= 0);
-    return i;
-}
+int campo(const QString &tabela, const char *nome) { return geracao::campo(tabela, nome); }
 
 }  // namespace
 
-QString pastaDados()
-{
-    QString p = qEnvironmentVariable("TARVELISCO_BENCH_DADOS");
-    if (p.isEmpty()) p = QDir::tempPath() + QStringLiteral("/tarvelisco-bench");
-    QDir().mkpath(p);
-    return p;
-}
+QString pastaDados() { return fumaca::pastaDados(); }
 
 QString codigoCliente(int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geracao.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,9 +19,7 @@ namespace gerador {
 // que as execuções seguintes não paguem a geração de novo.
 QString pastaDados();
 
-// Preenche a linha i (1..n) de uma tabela: um valor por campo declarado, na
-// forma gravada no banco; os campos não tocados ficam "".
-using Preencher = std::function<void(int, QVector<QVariant> &)>;
+using Preencher = geracao::Preencher;
 Preencher preencherClientes();
 
 // Banco com n clientes em tbclientes (códigos "000001" em diante).

@@ -1,6 +1,7 @@
 // Importação de uma tabela Paradox de clientes e migração completa de uma
 // pasta da versão anterior com 100 000 ordens (gravadas pelo pxlib antes da
 // medição) para um banco novo: registros por segundo.
+#include "fumaca.h"
 #include "data/bancodados.h"
 #include "escritorparadox.h"
 #include "nucleo/leitorparadox.h"
@@ -24,10 +25,7 @@ QTemporaryDir *g_pasta = nullptr;
 // são gravadas na primeira execução.
 QString pastaDosDados(const QString &nome)
 {
-    const QString base = qEnvironmentVariableIsEmpty("TARVELISCO_BENCH_DADOS")
-                             ? QDir::temp().filePath(QStringLiteral("tarvelisco-bench"))
-                             : qEnvironmentVariable("TARVELISCO_BENCH_DADOS");
-    return QStringLiteral("%1/%2").arg(base, nome);
+    return QStringLiteral("%1/%2").arg(fumaca::pastaDados(), nome);
 }
 
 // Clientes num nome provisório renomeado no fim.
@@ -55,7 +53,7 @@ QString pastaAntiga(int n)
 
 void BM_ImportarClientes(benchmark::State &estado)
 {
-    const int n = int(estado.range(0));
+    const int n = fumaca::tamanho(int(estado.range(0)));
     const QString antiga = pastaAntiga(n);
     int rodada = 0;
     for (auto _ : estado) {
@@ -74,7 +72,7 @@ void BM_ImportarClientes(benchmark::State &estado)
     }
     estado.SetItemsProcessed(estado.iterations() * n);
 }
-BENCHMARK(BM_ImportarClientes)->Arg(10000)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ImportarClientes)->Arg(10000)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3)->Apply(fumaca::umaVez);
 
 // Pasta com todas as tabelas de dados da versão anterior e n ordens com os
 // valores das amostras e uma observação de tamanho comum (no .MB, como na
@@ -109,7 +107,7 @@ QString pastaMigracao(int n)
 
 void BM_MigrarOrdens(benchmark::State &estado)
 {
-    const int n = int(estado.range(0));
+    const int n = fumaca::tamanho(int(estado.range(0)));
     const QString antiga = pastaMigracao(n);
     if (antiga.isEmpty()) {
         estado.SkipWithError("tabelas antigas não gravadas");
@@ -134,7 +132,7 @@ void BM_MigrarOrdens(benchmark::State &estado)
     // Todas as tabelas contam; as ordens são quase tudo.
     estado.SetItemsProcessed(estado.iterations() * gravados);
 }
-BENCHMARK(BM_MigrarOrdens)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_MigrarOrdens)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3)->Apply(fumaca::umaVez);
 
 // Só a leitura de uma tabela antiga (pxlib, conversões e memorandos), para
 // separar o custo da leitura do da gravação.
@@ -150,17 +148,17 @@ void lerTabela(benchmark::State &estado, const QString &arquivo, int n)
 
 void BM_LerClientes(benchmark::State &estado)
 {
-    const int n = int(estado.range(0));
+    const int n = fumaca::tamanho(int(estado.range(0)));
     lerTabela(estado, pastaAntiga(n) + QStringLiteral("/tbclientes.db"), n);
 }
-BENCHMARK(BM_LerClientes)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LerClientes)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->Apply(fumaca::umaVez);
 
 void BM_LerOrdens(benchmark::State &estado)
 {
-    const int n = int(estado.range(0));
+    const int n = fumaca::tamanho(int(estado.range(0)));
     lerTabela(estado, pastaMigracao(n) + QStringLiteral("/tbordem.db"), n);
 }
-BENCHMARK(BM_LerOrdens)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LerOrdens)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->Apply(fumaca::umaVez);
 
 }  // namespace
 
@@ -169,8 +167,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir pasta;
     g_pasta = &pasta;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    fumaca::inicializar(&argc, argv);
+    const int saida = fumaca::rodar();
+    return saida;
 }

@@ -2,6 +2,7 @@
 // o número seguinte do "&Novo" (uma busca indexada pelo fim da ordem) e uma
 // tecla na pesquisa de recibos (texto -> recibo mais próximo -> grade
 // pintada). Os dois devem ficar planos: nada aqui lê a tabela inteira.
+#include "fumaca.h"
 #include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "service/pesquisasoperacao.h"
@@ -134,20 +135,20 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    fumaca::inicializar(&argc, argv);
     QTemporaryDir pasta;
     auto dm = std::make_unique<TDataModule1>(pasta.path());
     acesso::definirFonte(dm.get());
     g_dm = dm.get();
     // Por tamanho, os dois juntos: a tabela só cresce entre um tamanho e outro.
     for (int n : {10000, 100000, 1000000}) {
+        n = fumaca::tamanho(n);
         benchmark::RegisterBenchmark("BM_ProximoNumeroRecibo", BM_ProximoNumeroRecibo)
-            ->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(200);
+            ->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(200)->Apply(fumaca::umaVez);
         benchmark::RegisterBenchmark("BM_TeclaNaPesquisaDeRecibos", BM_TeclaNaPesquisaDeRecibos)
-            ->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(200);
+            ->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(200)->Apply(fumaca::umaVez);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int saida = fumaca::rodar();
     dm.reset();
-    return 0;
+    return saida;
 }

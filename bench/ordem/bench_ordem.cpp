@@ -1,6 +1,7 @@
 // Gravar uma ordem pela tela deve custar uma gravação durável, como uma
 // inclusão crua com post: os dois tempos por ordem ficam na mesma ordem de
 // grandeza (cada post espera o disco).
+#include "fumaca.h"
 #include "data/cursor.h"
 #include "common/acessodados.h"
 #include "data/datamodule.h"
@@ -66,8 +67,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SemCaixas caixas;
     msg::definirInterceptador(&caixas);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    fumaca::inicializar(&argc, argv);
+    const int saida = fumaca::rodar();
     msg::definirInterceptador(nullptr);
-    return 0;
+    return saida;
 }

@@ -10,6 +10,7 @@
 #include "output/impdeskjet.h"
 #include "output/imphtml.h"
 #include "output/impmatricial.h"
+#include "intercalado.h"
 #include "medicao.h"
 #include "common/mensagens.h"
 #include "output/relatorios.h"
@@ -33,7 +34,6 @@ struct Base {
     QTemporaryDir pasta;
     std::unique_ptr<TDataModule1> dm;
     Silencio silencio;
-    QHash<int, double> segundosSqlite;
 
     Base()
     {
@@ -44,7 +44,7 @@ struct Base {
         db.transaction();
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO tbdespesa (COD, DESPESA, DATA) VALUES (?, ?, ?)"));
-        for (int i = 1; i <= 100000; ++i) {
+        for (int i = 1; i <= fumaca::tamanho(100000); ++i) {
             q.bindValue(0, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
             q.bindValue(1, QStringLiteral("DESPESA DE TESTE NÚMERO %1 & <CIA>").arg(i));
             q.bindValue(2, QStringLiteral("2007-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
@@ -53,24 +53,15 @@ struct Base {
         db.commit();
     }
 
-    // Tempo do sqlite3 imprimindo as mesmas linhas num arquivo.
-    double sqlite(int linhas)
+    // Referência intercalada: o sqlite3 imprimindo as mesmas linhas num arquivo.
+    intercalado::Referencia sqlite(int linhas)
     {
-        if (segundosSqlite.contains(linhas)) return segundosSqlite[linhas];
-        double melhor = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            QProcess p;
-            p.setStandardOutputFile(pasta.filePath(QStringLiteral("sqlite.txt")));
-            QElapsedTimer t;
-            t.start();
-            p.start(QStringLiteral("sqlite3"),
-                    {dm->caminho(dados::arquivoBanco()),
-                     QStringLiteral("SELECT COD, DESPESA, DATA FROM tbdespesa WHERE COD <= '%1' ORDER BY COD")
-                         .arg(linhas, 6, 10, QLatin1Char('0'))});
-            p.waitForFinished(-1);
-            melhor = std::min(melhor, t.nsecsElapsed() / 1e9);
-        }
-        return segundosSqlite[linhas] = melhor;
+        const QString sql = QStringLiteral("SELECT COD, DESPESA, DATA FROM tbdespesa WHERE COD <= '%1' ORDER BY COD")
+                                .arg(linhas, 6, 10, QLatin1Char('0'));
+        return [this, sql] {
+            return intercalado::sqlite3(dm->caminho(dados::arquivoBanco()), sql,
+                                        pasta.filePath(QStringLiteral("sqlite.txt")));
+        };
     }
 };
 
@@ -93,35 +84,37 @@ saida::Contexto contexto(saida::LinhasConsulta &l, saida::TipoImpressao tipo)
 void BM_TextoListagemDespesas(benchmark::State &state)
 {
     Base &b = base();
-    const int n = int(state.range(0));
+    const int n = fumaca::tamanho(int(state.range(0)));
     dados::Consulta c(b.dm->banco(), QStringLiteral("tbdespesa"));
     c.onde(QStringLiteral("Cod"), QStringLiteral("<="), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
     c.ordenarPor(QStringLiteral("Cod"));
     saida::LinhasConsulta l(c);
     const long antes = residenteKb();
+    intercalado::Razao razao(b.sqlite(n));
     for (auto _ : state) {
-        saida::Contexto ctx = contexto(l, saida::TipoImpressao::Arquivo);
-        if (!ImpMatricial::ImprimirRelatorio(QStringLiteral("13_0"), ctx)) state.SkipWithError("falhou");
+        razao.volta(state, [&] {
+            saida::Contexto ctx = contexto(l, saida::TipoImpressao::Arquivo);
+            return ImpMatricial::ImprimirRelatorio(QStringLiteral("13_0"), ctx);
+        });
     }
     state.counters["kb_a_mais"] = double(residenteKb() - antes);
-    state.counters["razao_sqlite3"] =
-        benchmark::Counter(b.sqlite(n) * double(state.iterations()), benchmark::Counter::kIsIterationInvariantRate |
-                                                                         benchmark::Counter::kInvert);
+    razao.publicar(state, "razao_sqlite3");
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_TextoListagemDespesas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextoListagemDespesas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Apply(fumaca::umaVez);
 
 // A moldura HTML com uma linha de tabela por registro (código, despesa, data).
 void BM_HtmlTabelaDespesas(benchmark::State &state)
 {
     Base &b = base();
-    const int n = int(state.range(0));
+    const int n = fumaca::tamanho(int(state.range(0)));
     dados::Consulta c(b.dm->banco(), QStringLiteral("tbdespesa"));
     c.onde(QStringLiteral("Cod"), QStringLiteral("<="), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
     c.ordenarPor(QStringLiteral("Cod"));
     saida::LinhasConsulta l(c);
     const long antes = residenteKb();
-    for (auto _ : state) {
+    intercalado::Razao razao(b.sqlite(n));
+    for (auto _ : state) razao.volta(state, [&] {
         auto canal = saida::CanalTexto::arquivo(b.pasta.filePath(QStringLiteral("listagem.html")));
         saida::RelatorioHtml r(*canal, saida::Empresa::ler(acesso::banco()), QStringLiteral("x"));
         r.inicio(QStringLiteral("Despesas"));
@@ -134,23 +127,13 @@ void BM_HtmlTabelaDespesas(benchmark::State &state)
         r.fecharTabela();
         r.fim();
         canal->concluir();
-    }
+        return true;
+    });
     state.counters["kb_a_mais"] = double(residenteKb() - antes);
-    state.counters["razao_sqlite3"] =
-        benchmark::Counter(b.sqlite(n) * double(state.iterations()), benchmark::Counter::kIsIterationInvariantRate |
-                                                                         benchmark::Counter::kInvert);
+    razao.publicar(state, "razao_sqlite3");
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_HtmlTabelaDespesas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SqliteLinhaDeComando(benchmark::State &state)
-{
-    for (auto _ : state) {
-        base().segundosSqlite.remove(int(state.range(0)));
-        benchmark::DoNotOptimize(base().sqlite(int(state.range(0))));
-    }
-}
-BENCHMARK(BM_SqliteLinhaDeComando)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HtmlTabelaDespesas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Apply(fumaca::umaVez);
 
 // Linhas geradas, sem banco: mede só o desenho das faixas.
 class LinhasGeradas : public saida::Linhas {
@@ -177,7 +160,7 @@ void BM_GraficoMilPaginas(benchmark::State &state)
     grafico::Relatorio r;
     saida::rel::graficoDespesas(r, ctx);
     // Linhas que cabem na primeira página e nas seguintes, para dar 1 000 páginas.
-    LinhasGeradas l(39 * 1000);
+    LinhasGeradas l(39 * fumaca::tamanho(1000, 2));
     int paginas = 0;
     for (auto _ : state) paginas = saida::gerarPdf(r, &l, b.pasta.filePath(QStringLiteral("mil.pdf")));
     state.counters["paginas"] = paginas;

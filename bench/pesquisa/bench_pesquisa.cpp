@@ -4,6 +4,7 @@
 // PostgreSQL num cluster descartável, com as mesmas linhas), com memória que
 // não cresce com a tabela (o modelo guarda no máximo uma janela de linhas e
 // 256 marcos).
+#include "fumaca.h"
 #include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "common/pesquisacadastros.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kClientes = 1000000;
+const int kClientes = fumaca::tamanho(1000000, 2000);
 
 using motores::Motor;
 
@@ -304,12 +305,12 @@ void BM_PrimeiraEscolhaDeOrdem(benchmark::State &estado, Motor m)
 }
 
 // Cada medição no SQLite e logo depois no PostgreSQL.
-BENCHMARK_CAPTURE(BM_TeclaNaPesquisaDeClientes, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(400);
-BENCHMARK_CAPTURE(BM_TeclaNaPesquisaDeClientes, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(400);
-BENCHMARK_CAPTURE(BM_PaginaAbaixo, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK_CAPTURE(BM_PaginaAbaixo, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK_CAPTURE(BM_PrimeiraEscolhaDeOrdem, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK_CAPTURE(BM_PrimeiraEscolhaDeOrdem, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK_CAPTURE(BM_TeclaNaPesquisaDeClientes, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(400)->Apply(fumaca::umaVez);
+BENCHMARK_CAPTURE(BM_TeclaNaPesquisaDeClientes, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(400)->Apply(fumaca::umaVez);
+BENCHMARK_CAPTURE(BM_PaginaAbaixo, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(200)->Apply(fumaca::umaVez);
+BENCHMARK_CAPTURE(BM_PaginaAbaixo, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(200)->Apply(fumaca::umaVez);
+BENCHMARK_CAPTURE(BM_PrimeiraEscolhaDeOrdem, sqlite, Motor::Sqlite)->Unit(benchmark::kMillisecond)->Iterations(6)->Apply(fumaca::umaVez);
+BENCHMARK_CAPTURE(BM_PrimeiraEscolhaDeOrdem, pg, Motor::Pg)->Unit(benchmark::kMillisecond)->Iterations(6)->Apply(fumaca::umaVez);
 
 }  // namespace
 
@@ -317,11 +318,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    fumaca::inicializar(&argc, argv);
+    const int saida = fumaca::rodar();
     // Telas e bancos fecham antes da aplicação (e do cluster, parado com ela).
     acesso::definirFonte(nullptr);
     for (auto &a : g_ambientes) a.reset();
-    return 0;
+    return saida;
 }

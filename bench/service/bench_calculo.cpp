@@ -1,5 +1,6 @@
 // Preço da ordem: roda a cada clique nos botões de início, a cada gravação e
 // nos recálculos em lote; precisa ficar bem abaixo de um microssegundo.
+#include "fumaca.h"
 #include "nucleo/calculoordem.h"
 
 #include <benchmark/benchmark.h>
@@ -59,4 +60,8 @@ BENCHMARK(BM_SairCampoValor);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    fumaca::inicializar(&argc, argv);
+    return fumaca::rodar();
+}

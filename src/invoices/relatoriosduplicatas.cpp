@@ -3,6 +3,7 @@
 #include "common/campomascara.h"
 #include "common/campos.h"
 #include "data/consulta.h"
+#include "nucleo/consultas.h"
 #include "nucleo/duplicatas.h"
 
 namespace {
@@ -24,7 +25,6 @@ const Membro kMembros[3][2] = {
      {"TTarvelisco004b_02", "Duplicatas Emitidas por Cliente", "TTarvelisco004b_021", "4b_02", "Relatorios/Rel14",
       "duplic_emit"}},
 };
-const char *const kCampoData[3] = {"DTVENC", "DtPag", "DTEMISSAO"};
 
 relatorios::Definicao definicaoMembro(TelaRelatorioDuplicatas::Tipo tipo, bool cliente)
 {
@@ -51,13 +51,9 @@ QString TelaRelatorioDuplicatas::conferir()
 bool TelaRelatorioDuplicatas::preparar()
 {
     dados::Consulta &q = novaConsulta(QString::fromLatin1(faturas::kTabela));
-    const QString data = QLatin1String(kCampoData[m_tipo]);
-    if (definicao().pessoa == relatorios::Pessoa::Cliente) q.onde(QStringLiteral("CODCLI"), QStringLiteral("="), codigo());
-    if (m_tipo == Aberto) q.onde(QStringLiteral("STATUS"), QStringLiteral("="), QStringLiteral("NAO"));
-    q.onde(data, QStringLiteral(">="), de());
-    q.onde(data, QStringLiteral("<="), ate());
-    // Empates na data saem na ordem das parcelas gravadas.
-    q.ordenarPor(data + QStringLiteral(";CONT"));
+    const bool cliente = definicao().pessoa == relatorios::Pessoa::Cliente;
+    relatorios::consultas::duplicatas(q, relatorios::consultas::Duplicatas(m_tipo),
+                                      cliente ? std::optional<QString>(codigo()) : std::nullopt, de(), ate());
     return !q.vazia();
 }
 

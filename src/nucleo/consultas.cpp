@@ -62,4 +62,16 @@ void ordensPeriodo(dados::Consulta &q, const QString &pagamento, const QString &
     q.ordenarPor(ordem.isEmpty() ? QStringLiteral("Data;Comanda") : ordem + QStringLiteral(";Data;Comanda"));
 }
 
+void duplicatas(dados::Consulta &q, Duplicatas tipo, const std::optional<QString> &codCli, const QString &de,
+                const QString &ate)
+{
+    static const char *const campoData[] = {"DTVENC", "DtPag", "DTEMISSAO"};
+    const QString data = QLatin1String(campoData[int(tipo)]);
+    if (codCli) q.onde(QStringLiteral("CODCLI"), QStringLiteral("="), *codCli);
+    if (tipo == Duplicatas::Aberto) q.onde(QStringLiteral("STATUS"), QStringLiteral("="), QStringLiteral("NAO"));
+    q.onde(data, QStringLiteral(">="), de).onde(data, QStringLiteral("<="), ate);
+    q.selecionar(data + QStringLiteral(";DUPLICATA;PARCELA;CODCLI;CLIENTE;VALOR"));
+    q.ordenarPor(data + QStringLiteral(";CONT"));
+}
+
 }  // namespace relatorios::consultas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace dados {
 class Consulta;
@@ -24,5 +25,12 @@ void despesasMotoboy(dados::Consulta &q, const QString &codMot, const QString &d
 // campos na frente de "Data;Comanda" ("CodCli", "Motoboy"...), vazia = data.
 void ordensPeriodo(dados::Consulta &q, const QString &pagamento, const QString &de, const QString &ate,
                    const QString &ordem = QString());
+
+// Duplicatas (tbdupfat) em aberto pelo vencimento, pagas pelo pagamento ou
+// emitidas pela emissão, no período; sem codCli, de todos os clientes (com
+// codCli vazio, de nenhum). Empates na data saem na ordem das parcelas gravadas.
+enum class Duplicatas { Aberto, Pagas, Emitidas };
+void duplicatas(dados::Consulta &q, Duplicatas tipo, const std::optional<QString> &codCli, const QString &de,
+                const QString &ate);
 
 }  // namespace relatorios::consultas

@@ -42,6 +42,14 @@ TEST_F(PlanosDosRelatorios, LeemSoOPeriodoPeloIndice)
             esperarBusca(q, QStringLiteral("tbordem"));
         }
     }
+    for (Duplicatas tipo : {Duplicatas::Aberto, Duplicatas::Pagas, Duplicatas::Emitidas}) {
+        SCOPED_TRACE(int(tipo));
+        for (const std::optional<QString> &cliente : {std::optional<QString>(), std::optional(QStringLiteral("000001"))}) {
+            dados::Consulta q(b, QStringLiteral("tbdupfat"));
+            duplicatas(q, tipo, cliente, de, ate);
+            esperarBusca(q, QStringLiteral("tbdupfat"));
+        }
+    }
 }
 
 // A consulta lê só os campos pedidos; pedir outro é erro, não texto vazio.
