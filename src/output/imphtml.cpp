@@ -99,7 +99,7 @@ void acrescentarEscapado(QByteArray &destino, QStringView valor)
 void RelatorioHtml::linhaTabela(const QStringList &valores, const QString &depoisDasCelulas)
 {
     QByteArray &b = m_bytesLinha;
-    b.clear();
+    b.resize(0);  // guarda a capacidade de uma linha para a outra
     b += "<tr>\r\n";
     for (int i = 0; i < valores.size(); ++i) {
         while (m_aberturas.size() <= i) {
@@ -118,7 +118,8 @@ void RelatorioHtml::linhaTabela(const QStringList &valores, const QString &depoi
         b += "\r\n";
     }
     b += "</tr>\r\n\r\n";
-    m_canal.bruto(b);
+    // Por cópia: o canal não divide o bloco desta linha, que é reaproveitado.
+    m_canal.bruto(QByteArray::fromRawData(b.constData(), b.size()));
 }
 
 void RelatorioHtml::fecharTabela() { linha(QStringLiteral("</font></table>")); }
