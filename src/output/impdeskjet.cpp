@@ -68,7 +68,7 @@ private:
         } catch (const ErroSaida &e) {
             m_erro = e.mensagem();
         }
-        m_bloco.clear();
+        m_bloco.resize(0);  // guarda a capacidade do bloco
     }
     ArquivoSaida &m_arquivo;
     QByteArray m_bloco;
