@@ -370,11 +370,17 @@ static QRect tinta(const QImage &img)
     return r;
 }
 
-TEST(FolhasDaPrevia, GuardamCadaPaginaELeemUmaPorVez)
+// "LINHA 1" a "LINHA n" no campo v: uma página cada no relatorioDePaginas().
+static QVector<QStringList> linhasNumeradas(int n)
 {
     QVector<QStringList> l;
-    for (int i = 1; i <= 5; ++i) l.append({QString(), QStringLiteral("LINHA %1").arg(i)});
-    LinhasFixas linhas(l);
+    for (int i = 1; i <= n; ++i) l.append({QString(), QStringLiteral("LINHA %1").arg(i)});
+    return l;
+}
+
+TEST(FolhasDaPrevia, GuardamCadaPaginaELeemUmaPorVez)
+{
+    LinhasFixas linhas(linhasNumeradas(5));
     const grafico::Relatorio r = relatorioDePaginas();
     FolhasGravadas folhas;
     ASSERT_EQ(grafico::desenhar(r, &linhas, folhas, QDateTime::currentDateTime()), 5);
@@ -399,9 +405,7 @@ TEST(FolhasDaPrevia, GuardamCadaPaginaELeemUmaPorVez)
 
 TEST(FolhasDaPrevia, JanelaNavegaDentroDasPaginas)
 {
-    QVector<QStringList> l;
-    for (int i = 1; i <= 3; ++i) l.append({QString(), QStringLiteral("LINHA %1").arg(i)});
-    LinhasFixas linhas(l);
+    LinhasFixas linhas(linhasNumeradas(3));
     const grafico::Relatorio r = relatorioDePaginas();
     FolhasGravadas folhas;
     const QDateTime agora = QDateTime::currentDateTime();
