@@ -1,7 +1,9 @@
 // Listagem de 100 000 linhas nos motores de texto e HTML comparada com o
 // tempo do sqlite3 imprimindo as mesmas linhas (contador razao_sqlite3), e a
 // memória residente antes e depois (kb_a_mais) para mostrar que não cresce
-// com o número de linhas. O motor gráfico desenha 1 000 páginas em PDF.
+// com o número de linhas. O motor gráfico desenha 1 000 páginas em PDF, e o
+// pico de memória de um processo novo que desenha 1 000 ou 10 000 páginas
+// (no PDF e nas folhas da prévia) mostra que ele não cresce com as páginas.
 #include "output/canal.h"
 #include "data/consulta.h"
 #include "common/acessodados.h"
@@ -14,6 +16,7 @@
 #include "medicao.h"
 #include "common/mensagens.h"
 #include "output/relatorios.h"
+#include "output/folhasgravadas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +25,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -167,6 +173,82 @@ void BM_GraficoMilPaginas(benchmark::State &state)
 }
 BENCHMARK(BM_GraficoMilPaginas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Pico da memória residente do processo (VmHWM), em KiB.
+long picoKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+constexpr int kLinhasPorPagina = 39;
+
+// No processo filho: desenha as páginas e escreve "base pico" (KiB): o pico
+// antes de desenhar (Qt, fontes) e o do processo inteiro.
+int medirPico(const QString &destino, int paginas)
+{
+    saida::Contexto ctx;
+    grafico::Relatorio r;
+    saida::rel::graficoDespesas(r, ctx);
+    LinhasGeradas l(kLinhasPorPagina * paginas);
+    QTemporaryDir pasta;
+    // Uma página antes, para a base já ter as fontes carregadas.
+    LinhasGeradas uma(kLinhasPorPagina);
+    saida::gerarPdf(r, &uma, pasta.filePath(QStringLiteral("uma.pdf")));
+    const long base = picoKb();
+    int feitas = 0;
+    if (destino == QLatin1String("pdf")) {
+        feitas = saida::gerarPdf(r, &l, pasta.filePath(QStringLiteral("pico.pdf")));
+    } else {
+        saida::FolhasGravadas folhas;
+        feitas = grafico::desenhar(r, &l, folhas, QDateTime::currentDateTime());
+    }
+    std::printf("%ld %ld %d\n", base, picoKb(), feitas);
+    return 0;
+}
+
+// Um processo novo por medida: o pico de um não contamina o do outro.
+void BM_GraficoPicoMemoria(benchmark::State &state)
+{
+    const int paginas = int(state.range(0));
+    const QString destino = state.range(1) == 0 ? QStringLiteral("pdf") : QStringLiteral("previa");
+    state.SetLabel(destino.toStdString());
+    QList<QByteArray> medidas;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--pico-memoria"), destino, QString::number(paginas)});
+        p.waitForFinished(-1);
+        medidas = p.readAllStandardOutput().trimmed().split(' ');
+    }
+    if (medidas.size() != 3 || medidas[2].toInt() < paginas) {
+        state.SkipWithError("o processo filho não desenhou as páginas");
+        return;
+    }
+    state.counters["base_mb"] = medidas[0].toDouble() / 1024;
+    state.counters["pico_mb"] = medidas[1].toDouble() / 1024;
+    state.counters["a_mais_mb"] = (medidas[1].toDouble() - medidas[0].toDouble()) / 1024;
+    state.counters["paginas"] = medidas[2].toDouble();
+}
+BENCHMARK(BM_GraficoPicoMemoria)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 }  // namespace
 
-int main(int argc, char **argv) { return medicao::rodar(argc, argv); }
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--pico-memoria") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return medirPico(QString::fromLatin1(argv[2]), std::atoi(argv[3]));
+    }
+    return medicao::rodar(argc, argv);
+}

@@ -1,6 +1,7 @@
 #include "common/campodata.h"
 
 #include "common/campos.h"
+#include "common/iconepadrao.h"
 #include "common/mensagens.h"
 #include "nucleo/relogio.h"
 #include "common/validacoes.h"
@@ -12,11 +13,18 @@
 
 CampoData::CampoData(QWidget *parent) : CampoMascara(QStringLiteral("!99/99/9999;1;_"), parent)
 {
-    m_botao = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    m_botao = addAction(iconePadrao(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     m_botao->setObjectName(QStringLiteral("Btn_Calendario"));
     m_botao->setToolTip(QStringLiteral("Calendário"));
     connect(m_botao, &QAction::triggered, this, &CampoData::abrirCalendario);
 
+    setData(relogio::hoje());
+    campos::aoSair(this, [this] { sair(); });
+}
+
+QCalendarWidget *CampoData::calendario()
+{
+    if (m_calendario) return m_calendario;
     m_calendario = new QCalendarWidget(this);
     m_calendario->setWindowFlags(Qt::Popup);
     m_calendario->setGridVisible(true);
@@ -29,9 +37,7 @@ CampoData::CampoData(QWidget *parent) : CampoMascara(QStringLiteral("!99/99/9999
         setFocus(Qt::PopupFocusReason);
         emit dataEscolhida(d);
     });
-
-    setData(relogio::hoje());
-    campos::aoSair(this, [this] { sair(); });
+    return m_calendario;
 }
 
 QDate CampoData::data() const { return campos::TextoParaData(text()); }
@@ -47,7 +53,7 @@ void CampoData::abrirCalendario()
 {
     if (!isEnabled() || isReadOnly()) return;
     const QDate d = data();
-    m_calendario->setSelectedDate(d.isValid() ? d : relogio::hoje());
+    calendario()->setSelectedDate(d.isValid() ? d : relogio::hoje());
     m_calendario->adjustSize();
     m_calendario->move(mapToGlobal(QPoint(0, height())));
     m_calendario->show();

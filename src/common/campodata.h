@@ -25,7 +25,9 @@ public:
     QAction *botaoCalendario() const { return m_botao; }
     // Abre o calendário sob o campo, na data mostrada (ou hoje).
     void abrirCalendario();
-    QCalendarWidget *calendario() const { return m_calendario; }
+    // Criado na primeira abertura: cada tela tem vários campos de data, e o
+    // calendário é uma janela inteira que quase nunca se abre.
+    QCalendarWidget *calendario();
 
 signals:
     // Uma data escolhida no calendário ou aceita na saída do campo.

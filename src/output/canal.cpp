@@ -105,7 +105,7 @@ void CanalTexto::descarregar()
     } else if (m_fila->write(m_buffer) != m_buffer.size()) {
         throw ErroSaida(QStringLiteral("Não foi possível preparar a impressão: %1").arg(m_fila->errorString()));
     }
-    m_buffer.clear();
+    m_buffer.resize(0);  // guarda a reserva do bloco
 }
 
 void CanalTexto::concluir()

@@ -2,6 +2,7 @@
 
 #include "common/campomascara.h"
 #include "common/campos.h"
+#include "common/iconepadrao.h"
 #include "data/consulta.h"
 #include "data/cursor.h"
 #include "common/acessodados.h"
@@ -41,7 +42,7 @@ QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto, cons
     b->setObjectName(QLatin1String(nome));
     b->setText(texto);
     b->setToolTip(dica);
-    b->setIcon(barra->style()->standardIcon(p));
+    b->setIcon(iconePadrao(p));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     barra->addWidget(b);
     return b;
@@ -121,7 +122,7 @@ TDialogoImpressao::TDialogoImpressao(const Membro &membro, QWidget *parent)
     Btn_Caminho->setObjectName(QStringLiteral("Btn_Caminho"));
     Btn_Caminho->setToolTip(QStringLiteral("Localizar Diretório"));
     Btn_Caminho->setCursor(Qt::PointingHandCursor);
-    Btn_Caminho->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Btn_Caminho->setIcon(iconePadrao(QStyle::SP_DirOpenIcon));
     linhaCam->addWidget(Edcam);
     linhaCam->addWidget(Btn_Caminho);
     raiz->addLayout(linhaCam);

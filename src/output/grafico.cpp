@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace grafico {
 
@@ -167,18 +168,18 @@ namespace {
 
 class Desenhista {
 public:
-    Desenhista(const Relatorio &r, saida::Linhas *l, QPagedPaintDevice &d, const QDateTime &m)
-        : m_rel(r), m_linhas(l), m_dev(d), m_momento(m)
+    Desenhista(const Relatorio &r, saida::Linhas *l, Folhas &f, const QDateTime &m)
+        : m_rel(r), m_linhas(l), m_folhas(f), m_dev(f.dispositivo()), m_momento(m)
     {
     }
 
     int executar()
     {
-        m_dev.setPageLayout(m_rel.pagina.layout());
-        if (!m_p.begin(&m_dev)) return 0;
+        const QPageLayout layout = m_rel.pagina.layout();
+        if (!m_folhas.comecar(m_p, layout)) return 0;
         m_escala = m_dev.logicalDpiX() / 96.0;
         m_p.scale(m_escala, m_dev.logicalDpiY() / 96.0);
-        const QRectF area = m_rel.pagina.layout().paintRectPixels(96);
+        const QRectF area = layout.paintRectPixels(96);
         m_alturaUtil = area.height();
         m_larguraUtil = area.width();
 
@@ -199,7 +200,7 @@ public:
             for (int i = m_rel.grupos.size() - 1; i >= 0; --i) desenharBanda(m_rel.grupos[i].rodape, true, i);
         desenharBanda(m_rel.sumario, true);
         rodape();
-        m_p.end();
+        m_folhas.terminar(m_p);
         return m_pagina;
     }
 
@@ -261,7 +262,9 @@ private:
     void novaPagina()
     {
         rodape();
-        m_dev.newPage();
+        m_folhas.virar(m_p);
+        m_fonteAtual = -1;
+        m_espessuraAtual = -1;
         ++m_pagina;
         inicioPagina();
     }
@@ -289,7 +292,7 @@ private:
 
     bool temTexto(const Elemento &e) const { return e.tipo <= Tipo::NumeroPagina && e.tipo != Tipo::Linha; }
 
-    QRectF caixaTexto(const Elemento &e, const QString &t, QFontMetricsF &fm) const
+    QRectF caixaTexto(const Elemento &e, const QString &t, const QFontMetricsF &fm) const
     {
         QRectF r = e.ret;
         if (r.height() <= 0) r.setHeight(fm.height());
@@ -306,7 +309,7 @@ private:
             if (!e.esticar) continue;
             qreal extra = 0;
             if (temTexto(e)) {
-                QFontMetricsF fm(fonteQt(e.fonte, m_escala), &m_dev);
+                const QFontMetricsF &fm = metricas(e);
                 const QString t = textoDe(e, grupo);
                 QRectF r = caixaTexto(e, t, fm);
                 const QRectF q = fm.boundingRect(QRectF(0, 0, r.width(), 1e6), Qt::TextWordWrap | e.alinhamento, t);
@@ -336,17 +339,56 @@ private:
         m_y += h;
     }
 
+    // Fontes do relatório, criadas e medidas uma vez só: cada elemento
+    // guarda o índice da sua.
+    struct FonteQt {
+        QFont fonte;
+        QFontMetricsF metricas;
+    };
+    int indiceFonte(const Elemento &e)
+    {
+        const auto it = m_fonteDe.constFind(&e);
+        if (it != m_fonteDe.cend()) return *it;
+        const QFont f = fonteQt(e.fonte, m_escala);
+        int i = 0;
+        while (i < int(m_fontes.size()) && !(m_fontes[size_t(i)].fonte == f)) ++i;
+        if (i == int(m_fontes.size())) m_fontes.push_back({f, QFontMetricsF(f, &m_dev)});
+        m_fonteDe.insert(&e, i);
+        return i;
+    }
+    const QFontMetricsF &metricas(const Elemento &e) { return m_fontes[size_t(indiceFonte(e))].metricas; }
+
+    // Texto numa linha só, sem nada que o leiaute do drawText com caixa trate
+    // (quebras, tabulações), alinhado só na horizontal.
+    static bool linhaSimples(const Elemento &e, const QString &t)
+    {
+        if (e.esticar || (e.alinhamento & Qt::AlignVertical_Mask & ~Qt::AlignTop)) return false;
+        const Qt::Alignment h = e.alinhamento & Qt::AlignHorizontal_Mask;
+        if (h != 0 && h != Qt::AlignLeft && h != Qt::AlignRight && h != Qt::AlignHCenter) return false;
+        for (const QChar c : t)
+            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+        return true;
+    }
+
+    // Caneta e fonte só mudam no pintor quando mudam de fato: cada troca vira
+    // estado gravado na página.
+    void caneta(qreal espessura)
+    {
+        if (espessura == m_espessuraAtual) return;
+        QPen c(Qt::black);
+        c.setWidthF(espessura);
+        m_p.setPen(c);
+        m_p.setBrush(Qt::NoBrush);
+        m_espessuraAtual = espessura;
+    }
+
     void pintar(const Banda &b, qreal y0, int grupo, const QVector<qreal> *desloc = nullptr)
     {
         for (int i = 0; i < b.elementos.size(); ++i) {
             const Elemento &e = b.elementos[i];
             const qreal dy = desloc ? desloc->value(i) : 0;
             QRectF r = e.ret.translated(0, y0 + dy);
-            m_p.save();
-            QPen caneta(Qt::black);
-            caneta.setWidthF(e.espessura);
-            m_p.setPen(caneta);
-            m_p.setBrush(Qt::NoBrush);
+            caneta(e.espessura);
             switch (e.tipo) {
             case Tipo::Linha: m_p.drawLine(QPointF(r.left(), r.top()), QPointF(r.left() + r.width(), r.top())); break;
             case Tipo::Retangulo: m_p.drawRect(r); break;
@@ -355,6 +397,7 @@ private:
                 if (!e.imagem.isNull()) m_p.drawImage(r, e.imagem);
                 break;
             case Tipo::TextoRico: {
+                m_p.save();
                 QTextDocument doc;
                 QFont f = fonteQt(e.fonte, 1.0);
                 doc.setDefaultFont(f);
@@ -365,15 +408,31 @@ private:
                 doc.setTextWidth(r.width());
                 m_p.translate(r.topLeft());
                 doc.drawContents(&m_p, QRectF(0, 0, r.width(), std::max(r.height(), doc.size().height())));
+                m_p.restore();
                 break;
             }
             default: {
-                const QFont f = fonteQt(e.fonte, m_escala);
-                m_p.setFont(f);
-                QFontMetricsF fm(f, &m_dev);
+                const int fi = indiceFonte(e);
+                const FonteQt &fq = m_fontes[size_t(fi)];
+                if (fi != m_fonteAtual) {
+                    m_p.setFont(fq.fonte);
+                    m_fonteAtual = fi;
+                }
                 const QString t = textoDe(e, grupo);
-                QRectF caixa = caixaTexto(e, t, fm).translated(0, y0 + dy - e.ret.top() + e.ret.top());
+                QRectF caixa = caixaTexto(e, t, fq.metricas);
                 caixa.moveTop(e.ret.top() + y0 + dy);
+                if (linhaSimples(e, t)) {
+                    // A linha de base no alto da caixa mais a subida da fonte, como
+                    // no leiaute do drawText com caixa, sem montar um QTextLayout.
+                    const Qt::Alignment h = e.alinhamento & Qt::AlignHorizontal_Mask;
+                    qreal x = caixa.left();
+                    if (h == Qt::AlignRight || h == Qt::AlignHCenter) {
+                        const qreal w = fq.metricas.horizontalAdvance(t);
+                        x = h == Qt::AlignRight ? caixa.right() - w : caixa.left() + (caixa.width() - w) / 2;
+                    }
+                    m_p.drawText(QPointF(x, caixa.top() + fq.metricas.ascent()), t);
+                    break;
+                }
                 int flags = int(e.alinhamento) | Qt::AlignTop | Qt::TextDontClip;
                 if (e.esticar) {
                     flags |= Qt::TextWordWrap;
@@ -382,13 +441,13 @@ private:
                 m_p.drawText(caixa, flags, t);
             }
             }
-            m_p.restore();
         }
     }
 
     const Relatorio &m_rel;
     saida::Linhas *m_linhas;
-    QPagedPaintDevice &m_dev;
+    Folhas &m_folhas;
+    QPaintDevice &m_dev;
     QDateTime m_momento;
     QPainter m_p;
     qreal m_escala = 1;
@@ -399,14 +458,41 @@ private:
     QHash<QString, double> m_somas;
     QStringList m_camposSomados;
     QHash<int, QHash<QString, double>> m_somasGrupo;
+    std::vector<FonteQt> m_fontes;
+    QHash<const Elemento *, int> m_fonteDe;
+    int m_fonteAtual = -1;         // no pintor agora; -1 depois de virar a página
+    qreal m_espessuraAtual = -1;
+};
+
+// O PDF e a impressora viram a página no próprio dispositivo.
+class FolhasDispositivo : public Folhas {
+public:
+    explicit FolhasDispositivo(QPagedPaintDevice &d) : m_dev(d) {}
+    QPaintDevice &dispositivo() override { return m_dev; }
+    bool comecar(QPainter &p, const QPageLayout &layout) override
+    {
+        m_dev.setPageLayout(layout);
+        return p.begin(&m_dev);
+    }
+    void virar(QPainter &) override { m_dev.newPage(); }
+    void terminar(QPainter &p) override { p.end(); }
+
+private:
+    QPagedPaintDevice &m_dev;
 };
 
 }  // namespace
 
+int desenhar(const Relatorio &r, saida::Linhas *linhas, Folhas &folhas, const QDateTime &momento)
+{
+    Desenhista d(r, linhas, folhas, momento);
+    return d.executar();
+}
+
 int desenhar(const Relatorio &r, saida::Linhas *linhas, QPagedPaintDevice &dispositivo, const QDateTime &momento)
 {
-    Desenhista d(r, linhas, dispositivo, momento);
-    return d.executar();
+    FolhasDispositivo f(dispositivo);
+    return desenhar(r, linhas, f, momento);
 }
 
 }  // namespace grafico

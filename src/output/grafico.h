@@ -9,6 +9,8 @@
 #include <QVector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
 class QFont;
 
 namespace saida {
@@ -96,9 +98,25 @@ struct Relatorio {
     Banda rodapePagina;     // pé de toda página
 };
 
-// Desenha todas as páginas no dispositivo (PDF ou impressora), lendo as
-// linhas em fluxo desde o início. Devolve o número de páginas.
+// Para onde vão as páginas: um dispositivo paginado (PDF, impressora) ou as
+// folhas gravadas da prévia. Cada página sai assim que é virada; nada do
+// desenho guarda as anteriores.
+class Folhas {
+public:
+    virtual ~Folhas() = default;
+    // O dispositivo das medidas (resolução, métricas das fontes).
+    virtual QPaintDevice &dispositivo() = 0;
+    virtual bool comecar(QPainter &p, const QPageLayout &layout) = 0;
+    // Nova página; a transformação do pintor continua a mesma.
+    virtual void virar(QPainter &p) = 0;
+    virtual void terminar(QPainter &p) = 0;
+};
+
+// Desenha todas as páginas, lendo as linhas em fluxo desde o início.
+// Devolve o número de páginas (0 se o destino não abriu).
 // Valor que a máscara não consegue ler lança dados::ErroDados.
+int desenhar(const Relatorio &r, saida::Linhas *linhas, Folhas &folhas, const QDateTime &momento);
+// No dispositivo paginado (PDF ou impressora).
 int desenhar(const Relatorio &r, saida::Linhas *linhas, QPagedPaintDevice &dispositivo, const QDateTime &momento);
 
 }  // namespace grafico

@@ -1,17 +1,16 @@
 #include "output/impdeskjet.h"
 
 #include "output/arquivosaida.h"
+#include "output/folhasgravadas.h"
+#include "output/janelaprevia.h"
 #include "data/errodados.h"
 #include "output/relatorios.h"
 #include "nucleo/relogio.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace saida {
 
@@ -32,22 +31,67 @@ QString proximaPreviaPdf()
     }
 }
 
+namespace {
+
+// O QPdfWriter grava num QIODevice e não confere as gravações: este passa
+// tudo, em blocos, ao ArquivoSaida (temporário conferido, trocado no fim) e
+// guarda o primeiro erro. Assim as páginas vão para o disco à medida que
+// saem, e um relatório de milhares de páginas não fica inteiro na memória.
+class DispositivoSaida : public QIODevice {
+public:
+    explicit DispositivoSaida(ArquivoSaida &a) : m_arquivo(a) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    // Lança o erro guardado, se houve.
+    void descarregar()
+    {
+        if (!m_erro.isEmpty()) throw ErroSaida(m_erro);
+        enviar();
+        if (!m_erro.isEmpty()) throw ErroSaida(m_erro);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *dados, qint64 tamanho) override
+    {
+        if (!m_erro.isEmpty()) return -1;
+        m_bloco.append(dados, tamanho);
+        if (m_bloco.size() >= kBloco) enviar();
+        return m_erro.isEmpty() ? tamanho : -1;
+    }
+
+private:
+    static constexpr qsizetype kBloco = 256 * 1024;
+    void enviar()
+    {
+        try {
+            m_arquivo.gravar(m_bloco);
+        } catch (const ErroSaida &e) {
+            m_erro = e.mensagem();
+        }
+        m_bloco.resize(0);  // guarda a capacidade do bloco
+    }
+    ArquivoSaida &m_arquivo;
+    QByteArray m_bloco;
+    QString m_erro;
+};
+
+}  // namespace
+
 int gerarPdf(const grafico::Relatorio &r, Linhas *linhas, const QString &arquivo)
 {
-    // O PDF é montado na memória: o QPdfWriter não avisa erro de gravação, e o
-    // arquivo só pode aparecer inteiro.
-    QBuffer memoria;
-    memoria.open(QIODevice::WriteOnly);
+    ArquivoSaida saida(arquivo);
+    DispositivoSaida dispositivo(saida);
     int paginas = 0;
     {
-        QPdfWriter pdf(&memoria);
+        QPdfWriter pdf(&dispositivo);
         pdf.setTitle(r.titulo);
         pdf.setCreator(QStringLiteral("TarveliscoNT"));
         pdf.setResolution(1200);
         paginas = grafico::desenhar(r, linhas, pdf, relogio::agora());
     }
     if (paginas == 0) throw dados::ErroDados(QStringLiteral("Não foi possível criar o arquivo \"%1\".").arg(arquivo));
-    gravarArquivo(arquivo, memoria.data());
+    dispositivo.descarregar();
+    saida.concluir();
     return paginas;
 }
 
@@ -115,22 +159,14 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
         if (!pastaPreviasPdf().isEmpty()) {
             gerarPdf(r, ctx.linhas, proximaPreviaPdf());
         } else {
-            QPrinter impressora(QPrinter::HighResolution);
-            impressora.setPageLayout(r.pagina.layout());
-            impressora.setDocName(r.titulo);
-            QPrintPreviewDialog previa(&impressora);
-            previa.setWindowTitle(r.titulo);
-            QString erro;
-            QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter *p) {
-                try {
-                    grafico::desenhar(r, ctx.linhas, *p, relogio::agora());
-                } catch (const dados::ErroDados &e) {
-                    erro = e.mensagem();
-                }
-            });
+            // As páginas vão para um arquivo temporário; a janela lê uma por vez.
+            const QDateTime momento = relogio::agora();
+            FolhasGravadas folhas;
+            if (grafico::desenhar(r, ctx.linhas, folhas, momento) == 0)
+                throw dados::ErroDados(QStringLiteral("Não foi possível preparar a prévia na pasta temporária."));
+            JanelaPrevia previa(r, ctx.linhas, folhas, momento);
             previa.setWindowState(Qt::WindowMaximized);
             previa.exec();
-            if (!erro.isEmpty()) throw dados::ErroDados(erro);
         }
     });
 }

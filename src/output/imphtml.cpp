@@ -68,26 +68,58 @@ void RelatorioHtml::abrirTabela(int largura, const QVector<Coluna> &colunas)
     }
 }
 
+namespace {
+
+// O valor escapado (&, <, >, aspas) direto nos bytes da página, sem montar
+// outro texto: os trechos sem o que escapar vão inteiros para o Windows-1252.
+void acrescentarEscapado(QByteArray &destino, QStringView valor)
+{
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const char *troca = nullptr;
+        switch (valor[i].unicode()) {
+        case '&': troca = "&amp;"; break;
+        case '<': troca = "&lt;"; break;
+        case '>': troca = "&gt;"; break;
+        case '"': troca = "&quot;"; break;
+        default: continue;
+        }
+        acrescentar1252(destino, valor.mid(inicio, i - inicio));
+        destino += troca;
+        inicio = i + 1;
+    }
+    acrescentar1252(destino, valor.mid(inicio));
+}
+
+}  // namespace
+
+// Cada linha da tabela é montada em bytes e entregue ao canal de uma vez:
+// as aberturas das células já estão codificadas, e os valores não passam
+// por textos intermediários.
 void RelatorioHtml::linhaTabela(const QStringList &valores, const QString &depoisDasCelulas)
 {
-    linha(QStringLiteral("<tr>"));
-    QString celula;
+    QByteArray &b = m_bytesLinha;
+    b.resize(0);  // guarda a capacidade de uma linha para a outra
+    b += "<tr>\r\n";
     for (int i = 0; i < valores.size(); ++i) {
         while (m_aberturas.size() <= i) {
             const int k = int(m_aberturas.size());
             const Coluna c = k < m_colunas.size() ? m_colunas[k] : Coluna();
-            m_aberturas.append(QStringLiteral("<td align=\"%1\" width=\"%2\"><!-- @ -->")
-                                   .arg(c.direita ? QStringLiteral("right") : QStringLiteral("left"))
-                                   .arg(c.larguraDados > 0 ? c.larguraDados : c.largura));
+            m_aberturas.append(paraWindows1252(QStringLiteral("<td align=\"%1\" width=\"%2\"><!-- @ -->")
+                                                   .arg(c.direita ? QStringLiteral("right") : QStringLiteral("left"))
+                                                   .arg(c.larguraDados > 0 ? c.larguraDados : c.largura)));
         }
-        celula = m_aberturas[i];
-        celula += escaparHtml(valores[i]);
-        celula += QLatin1String("</td>");
-        linha(celula);
+        b += m_aberturas[i];
+        acrescentarEscapado(b, valores[i]);
+        b += "</td>\r\n";
     }
-    if (!depoisDasCelulas.isEmpty()) linha(depoisDasCelulas);
-    linha(QStringLiteral("</tr>"));
-    linha(QString());
+    if (!depoisDasCelulas.isEmpty()) {
+        acrescentar1252(b, depoisDasCelulas);
+        b += "\r\n";
+    }
+    b += "</tr>\r\n\r\n";
+    // Por cópia: o canal não divide o bloco desta linha, que é reaproveitado.
+    m_canal.bruto(QByteArray::fromRawData(b.constData(), b.size()));
 }
 
 void RelatorioHtml::fecharTabela() { linha(QStringLiteral("</font></table>")); }

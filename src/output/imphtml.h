@@ -65,7 +65,8 @@ private:
     Empresa m_empresa;
     QString m_credito;
     QVector<Coluna> m_colunas;
-    QStringList m_aberturas;  // "<td align=... width=...><!-- @ -->" de cada coluna, montado uma vez
+    QList<QByteArray> m_aberturas;  // "<td align=... width=...><!-- @ -->" de cada coluna, já codificado
+    QByteArray m_bytesLinha;        // a linha da tabela em montagem, reaproveitada
 };
 
 // Texto depois de "TarveliscoNT - " na linha de crédito: "fabricante/credito"

@@ -1,6 +1,8 @@
 #include "fixturasaida.h"
 
+#include "output/folhasgravadas.h"
 #include "output/impdeskjet.h"
+#include "output/janelaprevia.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -342,4 +344,131 @@ TEST_F(Grafico, TextoDoPeDaOrdemComQuatroLinhasInteiras)
     ASSERT_EQ(corridas.size(), 4) << desc.toStdString() << " (imagem em obtido/pe_da_ordem.png)";
     const int altura = corridas[0].second - corridas[0].first;
     EXPECT_GE(corridas[3].second - corridas[3].first, altura - 1);
+}
+
+// Relatório de n páginas: uma linha de detalhe com o número por página.
+static grafico::Relatorio relatorioDePaginas()
+{
+    grafico::Relatorio r;
+    r.titulo = QStringLiteral("paginas");
+    r.pagina.papel = grafico::Papel::Personalizado;
+    r.pagina.tamanhoMm = QSizeF(100, 60);
+    r.detalhe.campo(0, 0, 200, QStringLiteral("v"));
+    r.detalhe.altura = 150;  // uma linha por página
+    r.rodapePagina.numeroPagina(0, 0, QStringLiteral("Pag. "));
+    r.rodapePagina.altura = 18;
+    return r;
+}
+
+// Caixa dos pixels escuros de uma imagem.
+static QRect tinta(const QImage &img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// "LINHA 1" a "LINHA n" no campo v: uma página cada no relatorioDePaginas().
+static QVector<QStringList> linhasNumeradas(int n)
+{
+    QVector<QStringList> l;
+    for (int i = 1; i <= n; ++i) l.append({QString(), QStringLiteral("LINHA %1").arg(i)});
+    return l;
+}
+
+TEST(FolhasDaPrevia, GuardamCadaPaginaELeemUmaPorVez)
+{
+    LinhasFixas linhas(linhasNumeradas(5));
+    const grafico::Relatorio r = relatorioDePaginas();
+    FolhasGravadas folhas;
+    ASSERT_EQ(grafico::desenhar(r, &linhas, folhas, QDateTime::currentDateTime()), 5);
+    EXPECT_EQ(folhas.paginas(), 5);
+    QTemporaryDir d;
+    EXPECT_EQ(gerarPdf(r, &linhas, d.filePath(QStringLiteral("p.pdf"))), 5);  // as mesmas páginas do PDF
+    EXPECT_TRUE(folhas.pagina(0).isNull());
+    EXPECT_TRUE(folhas.pagina(6).isNull());
+    // Páginas lidas fora de ordem: cada uma tem a sua tinta, a mesma a cada leitura.
+    auto pintar = [&](int n) {
+        QImage img(400, 240, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        folhas.pagina(n).play(&p);
+        return img;
+    };
+    const QImage terceira = pintar(3);
+    EXPECT_FALSE(tinta(terceira).isEmpty());
+    EXPECT_NE(pintar(1), terceira);
+    EXPECT_EQ(pintar(3), terceira);
+}
+
+TEST(FolhasDaPrevia, JanelaNavegaDentroDasPaginas)
+{
+    LinhasFixas linhas(linhasNumeradas(3));
+    const grafico::Relatorio r = relatorioDePaginas();
+    FolhasGravadas folhas;
+    const QDateTime agora = QDateTime::currentDateTime();
+    ASSERT_EQ(grafico::desenhar(r, &linhas, folhas, agora), 3);
+    JanelaPrevia janela(r, &linhas, folhas, agora);
+    EXPECT_EQ(janela.paginaAtual(), 1);
+    const struct {
+        int pedida, esperada;
+    } casos[] = {{2, 2}, {3, 3}, {9, 3}, {0, 1}, {-4, 1}};
+    for (const auto &c : casos) {
+        janela.irPara(c.pedida);
+        EXPECT_EQ(janela.paginaAtual(), c.esperada) << c.pedida;
+    }
+    janela.definirZoom(100);
+    EXPECT_LE(janela.zoom(), 8);
+}
+
+// O texto de uma linha, alinhado à direita ou ao centro, cai onde o leiaute
+// de texto do Qt o poria na mesma caixa.
+TEST(FaixasGraficas, LinhaSimplesNoMesmoLugarQueOLeiauteDoQt)
+{
+    for (const Qt::Alignment a : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}) {
+        LinhasFixas linhas({{QString(), QStringLiteral("1.234,50 & <X>")}});
+        grafico::Relatorio r;
+        r.pagina.papel = grafico::Papel::Personalizado;
+        r.pagina.tamanhoMm = QSizeF(100, 40);
+        r.pagina.margensMm = QMarginsF(0, 0, 0, 0);
+        grafico::Elemento &e = r.detalhe.campo(10, 5, 300, QStringLiteral("v"), grafico::arial(10, true));
+        e.alinhamento = a;
+        r.detalhe.altura = 30;
+        FolhasGravadas folhas;
+        ASSERT_EQ(grafico::desenhar(r, &linhas, folhas, QDateTime::currentDateTime()), 1);
+        QImage obtida(380, 60, QImage::Format_RGB32);
+        obtida.fill(Qt::white);
+        {
+            QPainter p(&obtida);
+            folhas.pagina(1).play(&p);
+        }
+        QImage esperada(obtida.size(), QImage::Format_RGB32);
+        esperada.fill(Qt::white);
+        {
+            QPainter p(&esperada);
+            QFont f(QStringLiteral("Liberation Sans"));
+            f.setPointSizeF(10 * 96.0 / folhas.resolucao());
+            f.setBold(true);
+            f.setStyleStrategy(QFont::PreferOutline);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            p.setFont(f);
+            p.drawText(QRectF(10, 5, 300, QFontMetricsF(f).height()), int(a) | Qt::AlignTop | Qt::TextDontClip,
+                       QStringLiteral("1.234,50 & <X>"));
+        }
+        const QRect o = tinta(obtida), esp = tinta(esperada);
+        ASSERT_FALSE(esp.isEmpty());
+        EXPECT_NEAR(o.left(), esp.left(), 1) << int(a);
+        EXPECT_NEAR(o.right(), esp.right(), 1) << int(a);
+        EXPECT_NEAR(o.top(), esp.top(), 1) << int(a);
+        EXPECT_NEAR(o.bottom(), esp.bottom(), 1) << int(a);
+    }
+}
+
+TEST(FaixasGraficas, PdfQueNaoSePodeGravarNaoSaiComoSucesso)
+{
+    LinhasFixas linhas({{QString(), QStringLiteral("X")}});
+    const grafico::Relatorio r = relatorioDePaginas();
+    EXPECT_THROW(gerarPdf(r, &linhas, QStringLiteral("/dev/full")), ErroSaida);
 }
