@@ -12,6 +12,8 @@
 #include "servidorpg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -153,6 +155,15 @@ void gerarNoServidor(dados::BancoDados &banco, const QString &conexao, int n)
     servidorpg::carregar(banco, conexao, t.nome, colunas(), [&](const servidorpg::Linha &linha) { gerarLinhas(t, n, linha); });
 }
 
+// Pasta dos bancos gerados pelos benchmarks (reaproveitados entre execuções).
+QString pastaGuardada()
+{
+    QString p = qEnvironmentVariable("TARVELISCO_BENCH_DADOS");
+    if (p.isEmpty()) p = QDir::tempPath() + QStringLiteral("/tarvelisco-bench");
+    QDir().mkpath(p);
+    return p;
+}
+
 // Um motor pronto: módulo de dados com o milhão de clientes e o diálogo de
 // pesquisa aberto sobre ele. Criado na primeira medição que o usa; nullptr
 // (e o benchmark pulado com o motivo) sem PostgreSQL.
@@ -171,8 +182,18 @@ TTarvelisco0011_1 *dialogo(Motor m, benchmark::State &estado)
         QElapsedTimer t;
         t.start();
         if (m == Motor::Sqlite) {
+            // Gerado uma vez e guardado: as execuções seguintes partem de uma cópia.
+            const QString guardado = pastaGuardada() + QStringLiteral("/pesquisa-clientes-v1-%1.sqlite3").arg(kClientes);
+            const QString arquivo = QDir(novo->pasta.path()).filePath(dados::arquivoBanco());
+            const bool copiado = QFile::exists(guardado) && QFile::copy(guardado, arquivo);
             novo->dm = std::make_unique<TDataModule1>(novo->pasta.path());
-            gerarNoArquivo(novo->dm->banco(), kClientes);
+            if (!copiado) {
+                gerarNoArquivo(novo->dm->banco(), kClientes);
+                QSqlQuery q(novo->dm->banco().conexao());
+                QFile::remove(guardado + QStringLiteral(".tmp"));
+                if (q.exec(QStringLiteral("VACUUM INTO '%1'").arg(guardado + QStringLiteral(".tmp"))))
+                    QFile::rename(guardado + QStringLiteral(".tmp"), guardado);
+            }
         } else {
             QString erro;
             const QString conexao = servidorpg::novoBanco(&erro);
