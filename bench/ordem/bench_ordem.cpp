@@ -4,6 +4,7 @@
 // sincroniza (fdatasync), e o contador "razao" é a mediana de uma sobre a da
 // outra na mesma execução.
 #include "common/acessodados.h"
+#include "common/campomascara.h"
 #include "common/mensagens.h"
 #include "data/bancodados.h"
 #include "data/cursor.h"

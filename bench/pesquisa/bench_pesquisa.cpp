@@ -212,8 +212,13 @@ TTarvelisco0011_1 *dialogo(Motor m, benchmark::State &estado)
         t.restart();
         pesquisa::AbrirPesquisa(novo->dialogo.get(), QStringLiteral("clientes"));
         novo->dialogo->DBGrid1->grab();
-        std::fprintf(stderr, "%s: primeira abertura (contagem e marcos da razão social): %lld ms; %lld registros\n",
+        std::fprintf(stderr, "%s: primeira abertura (contagem e primeiros marcos da razão social): %lld ms; %lld registros\n",
                      nome, qint64(t.elapsed()), novo->dialogo->modelo().total());
+        // Os marcos restantes vêm no ócio, como no programa enquanto o usuário
+        // olha a tela: as teclas medidas depois partem deles prontos.
+        t.restart();
+        while (!novo->dialogo->modelo().marcosCompletos() && t.elapsed() < 60000) QApplication::processEvents();
+        std::fprintf(stderr, "%s: marcos completos no ócio em %lld ms\n", nome, qint64(t.elapsed()));
         a = std::move(novo);
     }
     acesso::definirFonte(a->dm.get());
