@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -74,19 +75,27 @@ private:
 
 qint64 tamanhoWal(const QString &arquivo) { return QFileInfo(arquivo + QStringLiteral("-wal")).size(); }
 
-// Mede gravar() intercalado com a referência. Os bytes da referência são os
-// que uma gravação acrescenta ao diário WAL (medidos nas primeiras, antes de
+// Mede gravar() intercalado com a referência; preparar() (o "&Novo" e a
+// digitação) roda antes, fora da medição. Os bytes da referência são os que
+// uma gravação acrescenta ao diário WAL (medidos nas primeiras, antes de
 // qualquer volta do diário).
-void medirIntercalado(benchmark::State &st, TDataModule1 &dm, const std::function<void()> &gravar)
+void medirIntercalado(benchmark::State &st, TDataModule1 &dm, const std::function<void()> &preparar,
+                      const std::function<void()> &gravar)
 {
     const QString arquivo = dm.banco().arquivo();
     constexpr int kAquecimento = 4;
     const qint64 antes = tamanhoWal(arquivo);
-    for (int i = 0; i < kAquecimento; ++i) gravar();
+    for (int i = 0; i < kAquecimento; ++i) {
+        preparar();
+        gravar();
+    }
     const qint64 bytes = qMax<qint64>(4096, (tamanhoWal(arquivo) - antes) / kAquecimento);
     Referencia ref(QFileInfo(arquivo).absolutePath(), bytes);
     std::vector<double> doc, refs;
     for (auto _ : st) {
+        st.PauseTiming();
+        preparar();
+        st.ResumeTiming();
         QElapsedTimer t;
         t.start();
         gravar();
@@ -97,6 +106,10 @@ void medirIntercalado(benchmark::State &st, TDataModule1 &dm, const std::functio
     st.counters["mediana_ms"] = mediana(doc);
     st.counters["referencia_ms"] = mediana(refs);
     st.counters["razao"] = mediana(refs) > 0 ? mediana(doc) / mediana(refs) : 0;
+    // As médias contam as voltas do diário (a cada ~1000 páginas o SQLite
+    // copia o diário para o banco e sincroniza os dois), que a mediana não vê.
+    st.counters["media_ms"] = std::accumulate(doc.begin(), doc.end(), 0.0) / double(doc.size());
+    st.counters["media_referencia_ms"] = std::accumulate(refs.begin(), refs.end(), 0.0) / double(refs.size());
     st.SetItemsProcessed(st.iterations());
 }
 
@@ -106,14 +119,16 @@ void BM_GravarOrdem(benchmark::State &st)
     TDataModule1 dm(d.path());
     acesso::Entrega entrega(dm);
     TTarvelisco0021_0 tela;
-    medirIntercalado(st, dm, [&] {
-        tela.Btn_NovoClick();
-        tela.Edhora2->setText(QStringLiteral("17:00"));
-        tela.Edhora3->setText(QStringLiteral("23:00"));
-        tela.Edvalor->setText(QStringLiteral("30,00"));
-        tela.Edsolicit->setText(QStringLiteral("MARIA"));
-        tela.Btn_GravarClick();
-    });
+    medirIntercalado(
+        st, dm,
+        [&] {
+            tela.Btn_NovoClick();
+            tela.Edhora2->setText(QStringLiteral("17:00"));
+            tela.Edhora3->setText(QStringLiteral("23:00"));
+            tela.Edvalor->setText(QStringLiteral("30,00"));
+            tela.Edsolicit->setText(QStringLiteral("MARIA"));
+        },
+        [&] { tela.Btn_GravarClick(); });
 }
 
 void BM_GravarRecibo(benchmark::State &st)
@@ -122,12 +137,14 @@ void BM_GravarRecibo(benchmark::State &st)
     TDataModule1 dm(d.path());
     acesso::Entrega entrega(dm);
     TTarvelisco0022_0 tela;
-    medirIntercalado(st, dm, [&] {
-        tela.Btn_NovoClick();
-        tela.Edcodcli->setText(QStringLiteral("000007"));
-        tela.Edvalor->setText(QStringLiteral("1445,50"));
-        tela.Btn_GravarClick();
-    });
+    medirIntercalado(
+        st, dm,
+        [&] {
+            tela.Btn_NovoClick();
+            tela.Edcodcli->setText(QStringLiteral("000007"));
+            tela.Edvalor->setText(QStringLiteral("1445,50"));
+        },
+        [&] { tela.Btn_GravarClick(); });
 }
 
 void BM_GravarFatura3(benchmark::State &st)
@@ -135,12 +152,16 @@ void BM_GravarFatura3(benchmark::State &st)
     QTemporaryDir d;
     TDataModule1 dm(d.path());
     int n = 0;
-    medirIntercalado(st, dm, [&] {
-        faturas::Fatura f{QStringLiteral("000007"), QStringLiteral("SILVA ENTREGAS"), QString::number(++n),
-                          QStringLiteral("150,00"), QStringLiteral("10/01/2008"),
-                          faturas::gerarVencimentos(QDate(2008, 1, 31), 3)};
-        if (!faturas::incluir(dm.banco(), f)) std::abort();
-    });
+    faturas::Fatura f;
+    medirIntercalado(
+        st, dm,
+        [&] {
+            f = {QStringLiteral("000007"), QStringLiteral("SILVA ENTREGAS"), QString::number(++n),
+                 QStringLiteral("150,00"), QStringLiteral("10/01/2008"), faturas::gerarVencimentos(QDate(2008, 1, 31), 3)};
+        },
+        [&] {
+            if (!faturas::incluir(dm.banco(), f)) std::abort();
+        });
 }
 
 void InclusaoCrua(benchmark::State &st)
