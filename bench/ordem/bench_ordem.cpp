@@ -113,38 +113,40 @@ void medirIntercalado(benchmark::State &st, TDataModule1 &dm, const std::functio
     st.SetItemsProcessed(st.iterations());
 }
 
-void BM_GravarOrdem(benchmark::State &st)
+// Uma tela de operação sobre um banco novo: "&Novo" e a digitação antes de
+// cada medida, só o "&Gravar" medido.
+template <class Tela>
+void gravarPelaTela(benchmark::State &st, const std::function<void(Tela &)> &digitar)
 {
     QTemporaryDir d;
     TDataModule1 dm(d.path());
     acesso::Entrega entrega(dm);
-    TTarvelisco0021_0 tela;
+    Tela tela;
     medirIntercalado(
         st, dm,
         [&] {
             tela.Btn_NovoClick();
-            tela.Edhora2->setText(QStringLiteral("17:00"));
-            tela.Edhora3->setText(QStringLiteral("23:00"));
-            tela.Edvalor->setText(QStringLiteral("30,00"));
-            tela.Edsolicit->setText(QStringLiteral("MARIA"));
+            digitar(tela);
         },
         [&] { tela.Btn_GravarClick(); });
 }
 
+void BM_GravarOrdem(benchmark::State &st)
+{
+    gravarPelaTela<TTarvelisco0021_0>(st, [](TTarvelisco0021_0 &tela) {
+        tela.Edhora2->setText(QStringLiteral("17:00"));
+        tela.Edhora3->setText(QStringLiteral("23:00"));
+        tela.Edvalor->setText(QStringLiteral("30,00"));
+        tela.Edsolicit->setText(QStringLiteral("MARIA"));
+    });
+}
+
 void BM_GravarRecibo(benchmark::State &st)
 {
-    QTemporaryDir d;
-    TDataModule1 dm(d.path());
-    acesso::Entrega entrega(dm);
-    TTarvelisco0022_0 tela;
-    medirIntercalado(
-        st, dm,
-        [&] {
-            tela.Btn_NovoClick();
-            tela.Edcodcli->setText(QStringLiteral("000007"));
-            tela.Edvalor->setText(QStringLiteral("1445,50"));
-        },
-        [&] { tela.Btn_GravarClick(); });
+    gravarPelaTela<TTarvelisco0022_0>(st, [](TTarvelisco0022_0 &tela) {
+        tela.Edcodcli->setText(QStringLiteral("000007"));
+        tela.Edvalor->setText(QStringLiteral("1445,50"));
+    });
 }
 
 void BM_GravarFatura3(benchmark::State &st)
