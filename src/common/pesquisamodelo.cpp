@@ -200,17 +200,27 @@ qint64 ModeloPesquisa::posicaoDe(const QVector<QVariant> &chave)
 {
     Indice &ind = indice();
     if (ind.marcos.isEmpty()) return -1;
-    // O marco seguinte à chave precisa existir (ou a chave está no último trecho).
-    while (!ind.completo && compararChaves(ind.marcos.last().chave, chave) <= 0) estenderMarcos(ind, 1);
-    int lo = 0, hi = ind.marcos.size() - 1, j = 0;
-    while (lo <= hi) {
-        const int m = (lo + hi) / 2;
-        if (compararChaves(ind.marcos[m].chave, chave) <= 0) {
-            j = m;
-            lo = m + 1;
-        } else {
-            hi = m - 1;
+    // O último marco que não passa da chave.
+    auto anterior = [&] {
+        int lo = 0, hi = ind.marcos.size() - 1, j = 0;
+        while (lo <= hi) {
+            const int m = (lo + hi) / 2;
+            if (compararChaves(ind.marcos[m].chave, chave) <= 0) {
+                j = m;
+                lo = m + 1;
+            } else {
+                hi = m - 1;
+            }
         }
+        return j;
+    };
+    // A chave de um marco já tem a posição (a ordem escolhida abre no primeiro).
+    int j = anterior();
+    if (compararChaves(ind.marcos[j].chave, chave) == 0) return ind.marcos[j].posicao;
+    // O marco seguinte à chave precisa existir (ou a chave está no último trecho).
+    if (!ind.completo && compararChaves(ind.marcos.last().chave, chave) <= 0) {
+        while (!ind.completo && compararChaves(ind.marcos.last().chave, chave) <= 0) estenderMarcos(ind, 1);
+        j = anterior();
     }
     const qint64 n = dados::LeitorOrdem(m_cursor, m_ordem).contarEntre(ind.marcos[j].chave, chave);
     return qMin(ind.marcos[j].posicao + n, ind.total - 1);
