@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -170,6 +171,48 @@ void BM_LocalizarChave(benchmark::State &st, Ordem o, Motor m)
     });
     if (achadas != int(st.iterations())) st.SkipWithError("chave existente não encontrada");
 }
+
+// Referência das buscas: a mesma busca pela API C do SQLite, noutra conexão
+// com o mesmo arquivo (mmap e cache como os do programa), instrução preparada
+// uma vez, lendo o texto de todas as colunas. É o piso do que o cursor faz.
+void BM_LocalizarSqlite3(benchmark::State &st, Ordem o, bool exatas)
+{
+    const int n = int(st.range(0));
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(gerador::bancoClientes(n).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        st.SkipWithError("sqlite3_open_v2");
+        return;
+    }
+    sqlite3_exec(db, "PRAGMA mmap_size=268435456; PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+    const char *campo = o == Ordem::Codcli ? "CODCLI" : "RAZAOSOCIAL";
+    const QByteArray sql = QStringLiteral("SELECT rowid, * FROM tbclientes WHERE \"%1\" %2 ? ORDER BY \"%1\", rowid LIMIT 1")
+                               .arg(QLatin1String(campo), exatas ? T("=") : T(">="))
+                               .toUtf8();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v3(db, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    QVector<QByteArray> v;
+    for (const QStringList &l : sondas(o, n, exatas)) v.append(l[0].toUtf8());
+    int k = 0;
+    qint64 bytes = 0;
+    medir(st, Motor::Sqlite, banco(gerador::bancoClientes(n)), std::string("LocalizarSqlite3"), [&] {
+        sqlite3_bind_text(s, 1, v[k].constData(), int(v[k].size()), SQLITE_STATIC);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0, nc = sqlite3_column_count(s); c < nc; ++c) {
+                sqlite3_column_text(s, c);
+                bytes += sqlite3_column_bytes(s, c);
+            }
+        sqlite3_reset(s);
+        k = (k + 1) & (kSondas - 1);
+    });
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+BENCHMARK_CAPTURE(BM_LocalizarSqlite3, proximo_codcli, Ordem::Codcli, false)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarSqlite3, proximo_razaosocial, Ordem::RazaoSocial, false)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarSqlite3, chave_codcli, Ordem::Codcli, true)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_LocalizarSqlite3, chave_razaosocial, Ordem::RazaoSocial, true)->Arg(1000000);
 
 BENCHMARK_CAPTURE(BM_LocalizarProximo, codcli, Ordem::Codcli, Motor::Sqlite)->Arg(10000)->Arg(100000)->Arg(1000000);
 BENCHMARK_CAPTURE(BM_LocalizarProximo, codcli_pg, Ordem::Codcli, Motor::Pg)->Arg(100000);

@@ -151,7 +151,7 @@ void BM_LerClientes(benchmark::State &estado)
     const int n = fumaca::tamanho(int(estado.range(0)));
     lerTabela(estado, pastaAntiga(n) + QStringLiteral("/tbclientes.db"), n);
 }
-BENCHMARK(BM_LerClientes)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->Apply(fumaca::umaVez);
+BENCHMARK(BM_LerClientes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->Apply(fumaca::umaVez);
 
 void BM_LerOrdens(benchmark::State &estado)
 {

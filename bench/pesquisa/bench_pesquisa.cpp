@@ -13,6 +13,8 @@
 #include "servidorpg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -154,6 +156,15 @@ void gerarNoServidor(dados::BancoDados &banco, const QString &conexao, int n)
     servidorpg::carregar(banco, conexao, t.nome, colunas(), [&](const servidorpg::Linha &linha) { gerarLinhas(t, n, linha); });
 }
 
+// Pasta dos bancos gerados pelos benchmarks (reaproveitados entre execuções).
+QString pastaGuardada()
+{
+    QString p = qEnvironmentVariable("TARVELISCO_BENCH_DADOS");
+    if (p.isEmpty()) p = QDir::tempPath() + QStringLiteral("/tarvelisco-bench");
+    QDir().mkpath(p);
+    return p;
+}
+
 // Um motor pronto: módulo de dados com o milhão de clientes e o diálogo de
 // pesquisa aberto sobre ele. Criado na primeira medição que o usa; nullptr
 // (e o benchmark pulado com o motivo) sem PostgreSQL.
@@ -172,8 +183,18 @@ TTarvelisco0011_1 *dialogo(Motor m, benchmark::State &estado)
         QElapsedTimer t;
         t.start();
         if (m == Motor::Sqlite) {
+            // Gerado uma vez e guardado: as execuções seguintes partem de uma cópia.
+            const QString guardado = pastaGuardada() + QStringLiteral("/pesquisa-clientes-v1-%1.sqlite3").arg(kClientes);
+            const QString arquivo = QDir(novo->pasta.path()).filePath(dados::arquivoBanco());
+            const bool copiado = QFile::exists(guardado) && QFile::copy(guardado, arquivo);
             novo->dm = std::make_unique<TDataModule1>(novo->pasta.path());
-            gerarNoArquivo(novo->dm->banco(), kClientes);
+            if (!copiado) {
+                gerarNoArquivo(novo->dm->banco(), kClientes);
+                QSqlQuery q(novo->dm->banco().conexao());
+                QFile::remove(guardado + QStringLiteral(".tmp"));
+                if (q.exec(QStringLiteral("VACUUM INTO '%1'").arg(guardado + QStringLiteral(".tmp"))))
+                    QFile::rename(guardado + QStringLiteral(".tmp"), guardado);
+            }
         } else {
             QString erro;
             const QString conexao = servidorpg::novoBanco(&erro);
@@ -192,8 +213,13 @@ TTarvelisco0011_1 *dialogo(Motor m, benchmark::State &estado)
         t.restart();
         pesquisa::AbrirPesquisa(novo->dialogo.get(), QStringLiteral("clientes"));
         novo->dialogo->DBGrid1->grab();
-        std::fprintf(stderr, "%s: primeira abertura (contagem e marcos da razão social): %lld ms; %lld registros\n",
+        std::fprintf(stderr, "%s: primeira abertura (contagem e primeiros marcos da razão social): %lld ms; %lld registros\n",
                      nome, qint64(t.elapsed()), novo->dialogo->modelo().total());
+        // Os marcos restantes vêm no ócio, como no programa enquanto o usuário
+        // olha a tela: as teclas medidas depois partem deles prontos.
+        t.restart();
+        while (!novo->dialogo->modelo().marcosCompletos() && t.elapsed() < 60000) QApplication::processEvents();
+        std::fprintf(stderr, "%s: marcos completos no ócio em %lld ms\n", nome, qint64(t.elapsed()));
         a = std::move(novo);
     }
     acesso::definirFonte(a->dm.get());

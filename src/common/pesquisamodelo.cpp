@@ -1,6 +1,7 @@
 #include "common/pesquisamodelo.h"
 
 #include "data/bancodados.h"
+#include "data/errodados.h"
 #include "data/leitorordem.h"
 
 #include <cstring>
@@ -70,6 +71,8 @@ ModeloPesquisa::ModeloPesquisa(dados::Cursor &cursor, QVector<Coluna> colunas, Q
     for (const Coluna &c : std::as_const(m_colunas))
         Q_ASSERT_X(m_cursor.def().campo(c.campo), "ModeloPesquisa", qPrintable(c.campo));
     m_ordem = m_cursor.ordem();
+    m_ocio.setSingleShot(true);
+    connect(&m_ocio, &QTimer::timeout, this, &ModeloPesquisa::completarNoOcio);
 }
 
 int ModeloPesquisa::rowCount(const QModelIndex &pai) const
@@ -112,10 +115,11 @@ bool ModeloPesquisa::versaoMudou()
     if (marca == m_marca) return false;
     m_marca = marca;
     m_indices.clear();
+    m_contagem = -1;
     return true;
 }
 
-const ModeloPesquisa::Indice &ModeloPesquisa::indice()
+ModeloPesquisa::Indice &ModeloPesquisa::indice()
 {
     const QString k = m_ordem.join(QLatin1Char(';'));
     auto it = m_indices.find(k);
@@ -123,47 +127,100 @@ const ModeloPesquisa::Indice &ModeloPesquisa::indice()
         it = m_indices.insert(k, Indice());
         montarIndice(it.value());
     }
+    if (!it->completo) m_ocio.start(0);
     return it.value();
 }
 
 // Um marco a cada "passo" registros. Cada marco sai de uma busca que pula
 // "passo" entradas do índice a partir do anterior, então montar todos percorre
-// o índice uma vez; a reabertura sem gravações no meio reaproveita os marcos.
+// o índice uma vez. Aqui só o primeiro: os outros vêm quando uma posição
+// precisa deles ou no ócio (completarNoOcio). O total é o mesmo em qualquer
+// ordem: contado uma vez enquanto o banco não mudar.
 void ModeloPesquisa::montarIndice(Indice &ind)
 {
     const dados::LeitorOrdem leitor(m_cursor, m_ordem);
-    ind.total = leitor.contar();
+    if (m_contagem < 0) m_contagem = leitor.contar();
+    ind.total = m_contagem;
     ind.passo = qMax<qint64>(m_passoMinimo, (ind.total + kMarcosMaximo - 1) / kMarcosMaximo);
     ind.marcos.clear();
-    if (ind.total == 0) return;
+    ind.completo = ind.total == 0;
+    if (ind.completo) return;
 
     const dados::ChaveOrdem primeira = leitor.primeira();
-    if (!primeira.isEmpty()) ind.marcos.append({0, primeira});
     ++m_linhasLidas;
+    if (primeira.isEmpty()) {
+        ind.completo = true;
+        return;
+    }
+    ind.marcos.append({0, primeira});
+    ind.completo = ind.passo >= ind.total;
+}
 
-    while (!ind.marcos.isEmpty() && ind.marcos.last().posicao + ind.passo < ind.total) {
+bool ModeloPesquisa::estenderMarcos(Indice &ind, int quantos) const
+{
+    const dados::LeitorOrdem leitor(m_cursor, m_ordem);
+    for (int i = 0; i < quantos && !ind.completo; ++i) {
         const dados::ChaveOrdem k = leitor.seguinte(ind.marcos.last().chave, ind.passo - 1);
         ++m_linhasLidas;
-        if (k.isEmpty()) break;
+        if (k.isEmpty()) {
+            ind.completo = true;
+            break;
+        }
         ind.marcos.append({ind.marcos.last().posicao + ind.passo, k});
+        ind.completo = ind.marcos.last().posicao + ind.passo >= ind.total;
     }
+    return !ind.completo;
+}
+
+// Poucos marcos por vez, para a tela continuar respondendo; para quando a
+// tabela muda (a próxima busca refaz tudo) ou o cursor fecha.
+void ModeloPesquisa::completarNoOcio()
+{
+    if (!m_cursor.aberto() || m_cursor.ordem() != m_ordem) return;
+    try {
+        // A mudança fica para a próxima busca notar (e refazer total e janela).
+        if (m_cursor.banco().marcaAlteracoes() != m_marca) return;
+        const auto it = m_indices.find(m_ordem.join(QLatin1Char(';')));
+        if (it == m_indices.end() || it->marcos.isEmpty()) return;
+        if (estenderMarcos(it.value(), 8)) m_ocio.start(0);
+    } catch (const dados::ErroDados &) {
+        // Sem marcos adiantados: a próxima posição pedida os monta e mostra a falha.
+    }
+}
+
+bool ModeloPesquisa::marcosCompletos() const
+{
+    const auto it = m_indices.constFind(m_ordem.join(QLatin1Char(';')));
+    return it != m_indices.constEnd() && it->completo;
 }
 
 // Posição de uma chave na ordem: o marco anterior a ela mais uma contagem
 // indexada entre os dois, nunca maior que um passo.
 qint64 ModeloPesquisa::posicaoDe(const QVector<QVariant> &chave)
 {
-    const Indice &ind = indice();
+    Indice &ind = indice();
     if (ind.marcos.isEmpty()) return -1;
-    int lo = 0, hi = ind.marcos.size() - 1, j = 0;
-    while (lo <= hi) {
-        const int m = (lo + hi) / 2;
-        if (compararChaves(ind.marcos[m].chave, chave) <= 0) {
-            j = m;
-            lo = m + 1;
-        } else {
-            hi = m - 1;
+    // O último marco que não passa da chave.
+    auto anterior = [&] {
+        int lo = 0, hi = ind.marcos.size() - 1, j = 0;
+        while (lo <= hi) {
+            const int m = (lo + hi) / 2;
+            if (compararChaves(ind.marcos[m].chave, chave) <= 0) {
+                j = m;
+                lo = m + 1;
+            } else {
+                hi = m - 1;
+            }
         }
+        return j;
+    };
+    // A chave de um marco já tem a posição (a ordem escolhida abre no primeiro).
+    int j = anterior();
+    if (compararChaves(ind.marcos[j].chave, chave) == 0) return ind.marcos[j].posicao;
+    // O marco seguinte à chave precisa existir (ou a chave está no último trecho).
+    if (!ind.completo && compararChaves(ind.marcos.last().chave, chave) <= 0) {
+        while (!ind.completo && compararChaves(ind.marcos.last().chave, chave) <= 0) estenderMarcos(ind, 1);
+        j = anterior();
     }
     const qint64 n = dados::LeitorOrdem(m_cursor, m_ordem).contarEntre(ind.marcos[j].chave, chave);
     return qMin(ind.marcos[j].posicao + n, ind.total - 1);
@@ -181,9 +238,9 @@ const ModeloPesquisa::Linha *ModeloPesquisa::linha(qint64 posicao) const
 
 void ModeloPesquisa::carregarJanela(qint64 posicao) const
 {
-    const auto it = m_indices.constFind(m_ordem.join(QLatin1Char(';')));
-    if (it == m_indices.constEnd() || it->marcos.isEmpty()) return;
-    const Indice &ind = it.value();
+    const auto it = m_indices.find(m_ordem.join(QLatin1Char(';')));
+    if (it == m_indices.end() || it->marcos.isEmpty()) return;
+    Indice &ind = it.value();
 
     // Margem igual acima e abaixo da área visível, para rolar sem nova leitura.
     const int n = janela();
@@ -193,6 +250,7 @@ void ModeloPesquisa::carregarJanela(qint64 posicao) const
     const int quantas = int(qMin<qint64>(n, m_total - inicio));
 
     // Ponto de partida: o marco ou a linha já lida mais próxima antes do início.
+    while (!ind.completo && ind.marcos.size() <= inicio / ind.passo) estenderMarcos(ind, 1);
     const int j = int(qMin<qint64>(inicio / ind.passo, ind.marcos.size() - 1));
     dados::ChaveOrdem base = ind.marcos[j].chave;
     qint64 pulo = inicio - ind.marcos[j].posicao;

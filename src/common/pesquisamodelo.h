@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 namespace pesquisa {
@@ -21,7 +22,11 @@ struct Coluna {
 // aqui depende do tamanho dela: a posição de um registro na ordem é achada por
 // marcos (uma chave a cada "passo" registros, no máximo kMarcosMaximo) e uma
 // contagem indexada curta; as linhas vêm em janelas pequenas a partir do marco
-// mais próximo. O registro corrente do modelo é o do cursor do diálogo.
+// mais próximo. Os marcos de uma ordem são montados aos poucos: só até onde a
+// posição pedida precisa, e o resto nos intervalos ociosos do programa (uma
+// ordem escolhida abre no primeiro registro sem percorrer o índice). O total
+// vale para todas as ordens. O registro corrente do modelo é o do cursor do
+// diálogo.
 class ModeloPesquisa : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -61,6 +66,8 @@ public:
     qint64 linhasLidas() const { return m_linhasLidas; }
     int maiorLeitura() const { return m_maiorLeitura; }
     int linhasGuardadas() const { return m_cache.size(); }
+    // Os marcos da ordem corrente já cobrem a tabela inteira.
+    bool marcosCompletos() const;
     void zerarMedidas() { m_linhasLidas = 0; m_maiorLeitura = 0; }
 
 signals:
@@ -77,11 +84,15 @@ private:
         qint64 total = 0;
         qint64 passo = 1;
         QVector<Marco> marcos;
+        bool completo = false;
     };
 
     bool versaoMudou();
-    const Indice &indice();
+    Indice &indice();
     void montarIndice(Indice &ind);
+    // Acrescenta até "quantos" marcos; false quando já estão todos.
+    bool estenderMarcos(Indice &ind, int quantos) const;
+    void completarNoOcio();
     qint64 posicaoDe(const QVector<QVariant> &chave);
     const Linha *linha(qint64 posicao) const;
     void carregarJanela(qint64 posicao) const;
@@ -92,9 +103,11 @@ private:
     QVector<Coluna> m_colunas;
     QStringList m_ordem;
 
-    // Marcos por ordem, válidos enquanto o banco não mudar.
-    QHash<QString, Indice> m_indices;
+    // Marcos por ordem e o total, válidos enquanto o banco não mudar.
+    mutable QHash<QString, Indice> m_indices;
+    qint64 m_contagem = -1;
     dados::MarcaAlteracoes m_marca;
+    QTimer m_ocio;
 
     qint64 m_total = 0;
     qint64 m_atual = -1;

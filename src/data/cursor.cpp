@@ -5,6 +5,7 @@
 #include "data/leituradireta.h"
 #include "data/textocampo.h"
 
+#include <sqlite3.h>
 
 namespace dados {
 
@@ -39,6 +40,7 @@ Cursor::~Cursor()
 void Cursor::desligarDoBanco()
 {
     liberarTrava();
+    esquecerFormas();  // as instruções morrem com a conexão
     m_banco = nullptr;
     m_estado = Estado::Fechado;
 }
@@ -85,6 +87,7 @@ bool Cursor::definirOrdem(const QString &campos)
     if (nomes.isEmpty()) return false;
     m_ordem.clear();
     for (const QString &c : nomes) m_ordem.append(m_def->indiceCampo(c));
+    esquecerFormas();
     if (aberto()) primeiro();
     return true;
 }
@@ -129,21 +132,57 @@ QVector<QVariant> Cursor::chaveAtual() const
     return k;
 }
 
-Cursor::Lote Cursor::buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const
+QString Cursor::montarSql(Condicao condicao, int n, bool inversa, int limite) const
 {
+    QString where;
+    switch (condicao) {
+    case Condicao::Todas: where = QStringLiteral("1=1"); break;
+    case Condicao::Depois: where = tuplaOrdem(n) + QStringLiteral(" > ") + marcas(n); break;
+    case Condicao::Antes: where = tuplaOrdem(n) + QStringLiteral(" < ") + marcas(n); break;
+    case Condicao::APartir: where = tuplaOrdem(n) + QStringLiteral(" >= ") + marcas(n); break;
+    case Condicao::PorId: where = QStringLiteral("rowid = ?"); break;
+    case Condicao::Igual: {
+        QStringList cond;
+        for (int k = 0; k < n; ++k) cond.append(citar(m_def->campos[m_ordem[k]].nome) + QStringLiteral(" = ?"));
+        where = cond.join(QLatin1String(" AND "));
+    }
+    }
     // Um único arg(): nomes como "50%1" não podem ser tomados por marcadores.
-    const bool restrito = !m_restricao.isEmpty();
-    const QString condicao = restrito ? QStringLiteral("(%1) AND %2").arg(where, m_restricao) : where;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
-                            .arg(m_colunas, citar(m_def->nome), condicao, clausulaOrdem(inversa),
-                                 QString::number(limite));
-    Lote r;
+    const QString condicaoSql = m_restricao.isEmpty() ? where : QStringLiteral("(%1) AND %2").arg(where, m_restricao);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
+        .arg(m_colunas, citar(m_def->nome), condicaoSql, clausulaOrdem(inversa), QString::number(limite));
+}
+
+const Cursor::Forma &Cursor::forma(Condicao condicao, int n, bool inversa, int limite) const
+{
+    const quint32 k = quint32(condicao) | quint32(n) << 4 | quint32(inversa) << 10 | quint32(limite) << 11;
+    auto it = m_formas.find(k);
+    if (it == m_formas.end()) {
+        Forma f;
+        f.sql = montarSql(condicao, n, inversa, limite);
+        if (m_banco->sqlite()) f.direta = m_banco->leitura().instrucao(f.sql);
+        it = m_formas.insert(k, f);
+    }
+    return it.value();
+}
+
+void Cursor::esquecerFormas() { m_formas.clear(); }
+
+Cursor::Lote Cursor::buscar(Condicao condicao, const QVector<QVariant> &params, bool inversa, int limite) const
+{
+    const Forma &f = forma(condicao, int(params.size()), inversa, limite);
+    // Os blocos do lote anterior são reaproveitados (ver trocarLote).
+    Lote r = std::move(m_reserva);
+    r.ids.clear();
+    r.valores.clear();
+    r.brutos.clear();
+    r.textos.resize(0);
     const int n = m_def->campos.size();
     r.ids.reserve(limite);
     r.valores.reserve(qsizetype(limite) * n);
-    const QVector<QVariant> todos = restrito ? params + m_valoresRestricao : params;
-    if (!m_banco->sqlite()) {
-        QSqlQuery &q = m_banco->preparada(sql);
+    const QVector<QVariant> todos = m_restricao.isEmpty() ? params : params + m_valoresRestricao;
+    if (!f.direta) {
+        QSqlQuery &q = m_banco->preparada(f.sql);
         for (int i = 0; i < todos.size(); ++i) q.bindValue(i, todos[i]);
         m_banco->executar(q);
         while (q.next()) {
@@ -153,10 +192,27 @@ Cursor::Lote Cursor::buscar(const QString &where, const QVector<QVariant> &param
         q.finish();
         return r;
     }
-    m_banco->leitura().ler(sql, todos, [&](sqlite3_stmt *s) {
-        r.ids.append(LeituraDireta::inteiro(s, 0));
-        for (int i = 0; i < n; ++i) r.valores.append(LeituraDireta::valor(s, i + 1));
+    r.brutos.reserve(qsizetype(limite) * n);
+    r.textos.reserve(qsizetype(limite) * n * 8);
+    m_banco->leitura().ler(f.direta, todos, [&](sqlite3_stmt *s) {
+        r.ids.append(sqlite3_column_int64(s, 0));
+        for (int i = 1; i <= n; ++i) {
+            Bruto b;
+            b.tipo = sqlite3_column_type(s, i);
+            switch (b.tipo) {
+            case SQLITE_INTEGER: b.inteiro = sqlite3_column_int64(s, i); break;
+            case SQLITE_FLOAT: b.real = sqlite3_column_double(s, i); break;
+            case SQLITE_NULL: break;
+            default:
+                b.tipo = SQLITE_TEXT;
+                b.inteiro = r.textos.size();
+                b.tamanho = sqlite3_column_bytes(s, i);
+                r.textos.append(reinterpret_cast<const char *>(sqlite3_column_text(s, i)), b.tamanho);
+            }
+            r.brutos.append(b);
+        }
     });
+    r.valores.resize(r.brutos.size());
     return r;
 }
 
@@ -177,22 +233,45 @@ void Cursor::irParaLinhaDoLote(int pos)
 
 const QVariant &Cursor::valor(int campo) const
 {
-    return m_lote.valores[qsizetype(m_posLote) * m_def->campos.size() + campo];
+    const qsizetype i = qsizetype(m_posLote) * m_def->campos.size() + campo;
+    if (i < m_lote.brutos.size() && m_lote.brutos[i].tipo != 0) {
+        Bruto &b = m_lote.brutos[i];
+        QVariant &v = m_lote.valores[i];
+        switch (b.tipo) {
+        case SQLITE_INTEGER: v = QVariant(qlonglong(b.inteiro)); break;
+        case SQLITE_FLOAT: v = QVariant(b.real); break;
+        case SQLITE_TEXT: v = QVariant(QString::fromUtf8(m_lote.textos.constData() + b.inteiro, b.tamanho)); break;
+        default: break;  // nulo: o QVariant vazio
+        }
+        b.tipo = 0;
+    }
+    return m_lote.valores[i];
 }
 
-bool Cursor::posicionar(const Lote &r)
+bool Cursor::posicionar(Lote &&r)
 {
-    if (r.isEmpty()) return false;
-    m_lote = r;
+    if (r.isEmpty()) {
+        m_reserva = std::move(r);
+        return false;
+    }
+    trocarLote(std::move(r));
     irParaLinhaDoLote(0);
     return true;
+}
+
+// O lote que sai fica de reserva para a próxima busca: cada busca alocava
+// quatro blocos (e o malloc reorganizava os livres a cada um).
+void Cursor::trocarLote(Lote &&novo)
+{
+    std::swap(m_lote, novo);
+    m_reserva = std::move(novo);
 }
 
 bool Cursor::primeiro()
 {
     exigirAberto();
     m_tamLote = 16;
-    if (!posicionar(buscar(QStringLiteral("1=1"), {}, false, m_tamLote))) {
+    if (!posicionar(buscar(Condicao::Todas, {}, false, m_tamLote))) {
         semRegistro();
         return false;
     }
@@ -204,7 +283,7 @@ bool Cursor::primeiro()
 bool Cursor::ultimo()
 {
     exigirAberto();
-    if (!posicionar(buscar(QStringLiteral("1=1"), {}, true, 1))) {
+    if (!posicionar(buscar(Condicao::Todas, {}, true, 1))) {
         semRegistro();
         return false;
     }
@@ -223,14 +302,14 @@ bool Cursor::proximo()
     if (m_posLote + 1 < m_lote.size()) {
         irParaLinhaDoLote(m_posLote + 1);
     } else {
-        Lote r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" > ") + marcas(m_ordem.size() + 1),
-                        chaveAtual(), false, m_tamLote);
+        Lote r = buscar(Condicao::Depois, chaveAtual(), false, m_tamLote);
         if (r.isEmpty()) {
+            m_reserva = std::move(r);
             m_fim = true;
             return false;
         }
         m_tamLote = qMin(m_tamLote * 2, kLoteMaximo);
-        m_lote = std::move(r);
+        trocarLote(std::move(r));
         irParaLinhaDoLote(0);
     }
     m_fim = false;
@@ -245,9 +324,7 @@ bool Cursor::anterior()
         m_inicio = true;
         return false;
     }
-    const Lote r = buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" < ") + marcas(m_ordem.size() + 1),
-                          chaveAtual(), true, 1);
-    if (!posicionar(r)) {
+    if (!posicionar(buscar(Condicao::Antes, chaveAtual(), true, 1))) {
         m_inicio = true;
         return false;
     }
@@ -277,8 +354,7 @@ Marcador Cursor::marcador() const
 
 bool Cursor::lerPorId(qint64 id)
 {
-    const Lote r = buscar(QStringLiteral("rowid = ?"), {id}, false, 1);
-    return posicionar(r);
+    return posicionar(buscar(Condicao::PorId, {id}, false, 1));
 }
 
 bool Cursor::irPara(const Marcador &m)
@@ -291,8 +367,7 @@ bool Cursor::irPara(const Marcador &m)
     }
     // A linha sumiu: fica na seguinte pela ordem em que foi marcada.
     if (m.chave.size() == m_ordem.size() + 1) {
-        if (posicionar(buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" >= ") + marcas(m.chave.size()),
-                              m.chave, false, 1))) {
+        if (posicionar(buscar(Condicao::APartir, m.chave, false, 1))) {
             m_fim = m_inicio = false;
             return false;
         }
@@ -309,6 +384,7 @@ void Cursor::restringir(const QString &campo, const QString &texto)
     if (!erro.isEmpty()) throw ErroDados(erro);
     m_restricao = citar(m_def->campos[i].nome) + QStringLiteral(" = ?");
     m_valoresRestricao = {v};
+    esquecerFormas();
 }
 
 QVector<QVariant> Cursor::converterChave(const QStringList &valores) const
@@ -332,7 +408,7 @@ void Cursor::localizarProximo(const QStringList &valores)
         return;
     }
     m_tamLote = 16;
-    if (posicionar(buscar(tuplaOrdem(chave.size()) + QStringLiteral(" >= ") + marcas(chave.size()), chave, false, 1))) {
+    if (posicionar(buscar(Condicao::APartir, chave, false, 1))) {
         m_fim = m_inicio = false;
         return;
     }
@@ -344,11 +420,7 @@ bool Cursor::localizarChave(const QStringList &valores)
     exigirAberto();
     const QVector<QVariant> chave = converterChave(valores);
     if (chave.isEmpty()) return false;
-    QStringList cond;
-    for (int k = 0; k < chave.size(); ++k)
-        cond.append(citar(m_def->campos[m_ordem[k]].nome) + QStringLiteral(" = ?"));
-    const Lote r = buscar(cond.join(QLatin1String(" AND ")), chave, false, 1);
-    if (!posicionar(r)) return false;
+    if (!posicionar(buscar(Condicao::Igual, chave, false, 1))) return false;
     m_tamLote = 16;
     m_fim = m_inicio = false;
     return true;
@@ -368,8 +440,10 @@ QVector<QVariant> Cursor::valoresGuardados() const
     exigirAberto();
     if (!temRegistro()) throw ErroDados(QStringLiteral("A tabela %1 está vazia.").arg(m_def->nome));
     const int n = m_def->campos.size();
-    return QVector<QVariant>(m_lote.valores.cbegin() + qsizetype(m_posLote) * n,
-                             m_lote.valores.cbegin() + qsizetype(m_posLote + 1) * n);
+    QVector<QVariant> r;
+    r.reserve(n);
+    for (int i = 0; i < n; ++i) r.append(valor(i));
+    return r;
 }
 
 void Cursor::definirTexto(const QString &campo, const QString &texto)
@@ -506,8 +580,7 @@ void Cursor::excluir()
     q.finish();
     liberarTrava();
     // Como no banco de origem: fica no registro seguinte, ou no anterior se era o último.
-    if (posicionar(buscar(tuplaOrdem(m_ordem.size() + 1) + QStringLiteral(" > ") + marcas(antes.chave.size()),
-                          antes.chave, false, 1))) {
+    if (posicionar(buscar(Condicao::Depois, antes.chave, false, 1))) {
         m_fim = m_inicio = false;
     } else if (!ultimo()) {
         semRegistro();

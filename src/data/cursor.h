@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+struct sqlite3_stmt;
+
 namespace dados {
 
 class BancoDados;
@@ -95,18 +97,41 @@ private:
     // alocação por lote, não uma por linha (com dezenas de campos, a de cada
     // linha passava do limite em que o malloc reorganiza os blocos livres).
     // O registro corrente é a linha m_posLote do lote, lida ali mesmo.
+    // No SQLite os textos ficam como vieram (UTF-8, todos num bloco) e cada
+    // valor vira QVariant só quando é pedido: uma busca que lê dois campos de
+    // cinquenta não paga cinquenta QString.
+    struct Bruto {
+        int tipo = 0;      // tipo do SQLite; 0 = já convertido em valores
+        int tamanho = 0;   // do texto
+        qint64 inteiro = 0;  // ou o início do texto em textos
+        double real = 0;
+    };
     struct Lote {
         QVector<qint64> ids;
-        QVector<QVariant> valores;  // ids.size() linhas de campos.size() valores
+        mutable QVector<QVariant> valores;  // ids.size() linhas de campos.size() valores
+        mutable QVector<Bruto> brutos;      // o mesmo arranjo; vazio no servidor
+        QByteArray textos;
         int size() const { return int(ids.size()); }
         bool isEmpty() const { return ids.isEmpty(); }
     };
 
+    // Formas das buscas: a condição sobre os n primeiros campos da ordem
+    // (n = tamanho da ordem + 1 inclui o rowid).
+    enum class Condicao : quint8 { Todas, Depois, Antes, APartir, Igual, PorId };
+    struct Forma {
+        QString sql;
+        sqlite3_stmt *direta = nullptr;  // achada uma vez na LeituraDireta
+    };
+
     QString clausulaOrdem(bool inversa) const;
     QString tuplaOrdem(int n) const;
+    QString montarSql(Condicao condicao, int n, bool inversa, int limite) const;
+    const Forma &forma(Condicao condicao, int n, bool inversa, int limite) const;
+    void esquecerFormas();
     QVector<QVariant> chaveAtual() const;
-    Lote buscar(const QString &where, const QVector<QVariant> &params, bool inversa, int limite) const;
-    bool posicionar(const Lote &r);
+    Lote buscar(Condicao condicao, const QVector<QVariant> &params, bool inversa, int limite) const;
+    bool posicionar(Lote &&r);
+    void trocarLote(Lote &&novo);
     void irParaLinhaDoLote(int pos);
     const QVariant &valor(int campo) const;
     void semRegistro();
@@ -119,6 +144,10 @@ private:
     BancoDados *m_banco;
     const DefTabela *m_def;
     QString m_colunas;  // lista do SELECT, fixa para a tabela
+    // SQL (e instrução) de cada forma de busca já usada, até a ordem ou a
+    // restrição mudar: montar o SQL e procurá-lo entre as instruções
+    // preparadas custava tanto quanto a busca indexada.
+    mutable QHash<quint32, Forma> m_formas;
     // Posição de cada nome de campo já pedido (ver campoObrigatorio).
     mutable QHash<QString, int> m_posicoes;
     Estado m_estado = Estado::Fechado;
@@ -132,6 +161,7 @@ private:
 
     // Lote lido adiante para a leitura sequencial.
     Lote m_lote;
+    mutable Lote m_reserva;  // blocos do lote anterior, para a próxima busca
     int m_posLote = 0;
     int m_tamLote = 16;
 

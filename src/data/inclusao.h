@@ -1,27 +1,22 @@
 #pragma once
 
 #include "data/esquema.h"
+#include "data/instrucaogravacao.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
-struct sqlite3_stmt;
 
 namespace dados {
 
 class BancoDados;
 
 // Inclusão repetida de linhas numa tabela (cargas em lote): uma instrução
-// preparada, com cada texto convertido como o resto do programa grava. No
-// SQLite a instrução roda direto na conexão que o Qt abriu (como as
-// leituras dos cursores): o driver do Qt custava mais que a própria
-// gravação, numa carga de cem mil ordens.
+// preparada (InstrucaoGravacao), com cada texto convertido como o resto do
+// programa grava.
 class Inclusao {
 public:
     Inclusao(BancoDados &banco, const QString &tabela, const QStringList &campos);
-    ~Inclusao();
     Inclusao(const Inclusao &) = delete;
     Inclusao &operator=(const Inclusao &) = delete;
 
@@ -34,14 +29,10 @@ public:
     void incluirGuardados(const QVector<QVariant> &valores);
 
 private:
-    void gravar();
-
-    BancoDados &m_banco;
     QString m_tabela;
     QVector<TipoCampo> m_tipos;  // de cada campo, na ordem dada
     QVector<QVariant> m_valores; // convertidos; ligados até a gravação
-    QSqlQuery m_q;               // no servidor
-    sqlite3_stmt *m_direta = nullptr;
+    InstrucaoGravacao m_instrucao;
 };
 
 }  // namespace dados

@@ -15,7 +15,7 @@ LeituraDireta::~LeituraDireta()
     for (sqlite3_stmt *s : std::as_const(m_instrucoes)) sqlite3_finalize(s);
 }
 
-sqlite3_stmt *LeituraDireta::preparar(const QString &sql, const QVector<QVariant> &params)
+sqlite3_stmt *LeituraDireta::instrucao(const QString &sql)
 {
     sqlite3_stmt *s = m_instrucoes.value(sql);
     if (!s) {
@@ -25,7 +25,6 @@ sqlite3_stmt *LeituraDireta::preparar(const QString &sql, const QVector<QVariant
             throw erro();
         m_instrucoes.insert(sql, s);
     }
-    ligar(s, params);
     return s;
 }
 

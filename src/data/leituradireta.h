@@ -27,10 +27,19 @@ public:
     template <typename F>
     void ler(const QString &sql, const QVector<QVariant> &params, F linha)
     {
-        sqlite3_stmt *s = preparar(sql, params);
+        ler(instrucao(sql), params, linha);
+    }
+    // O mesmo com a instrução já achada por instrucao(): quem repete a mesma
+    // leitura guarda o ponteiro e não procura o SQL a cada vez.
+    template <typename F>
+    void ler(sqlite3_stmt *s, const QVector<QVariant> &params, F linha)
+    {
+        ligar(s, params);
         while (passo(s)) linha(s);
         terminar(s);
     }
+    // Preparada na primeira vez e guardada até o fim da conexão.
+    sqlite3_stmt *instrucao(const QString &sql);
 
     // Leitura puxada linha a linha (a Consulta dos relatórios): instrução
     // própria, finalizada em fecharAvulsa, para que duas consultas iguais
@@ -43,7 +52,6 @@ public:
     static QVariant valor(sqlite3_stmt *s, int coluna);
 
 private:
-    sqlite3_stmt *preparar(const QString &sql, const QVector<QVariant> &params);
     void ligar(sqlite3_stmt *s, const QVector<QVariant> &params);
     bool passo(sqlite3_stmt *s);
     void terminar(sqlite3_stmt *s);

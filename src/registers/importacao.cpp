@@ -1,13 +1,17 @@
 #include "registers/importacao.h"
 
 #include "data/bancodados.h"
+#include "data/cargaemlote.h"
 #include "data/cursor.h"
+#include "data/gravacaoporchave.h"
 #include "data/dinheiro.h"
 #include "data/errodados.h"
 #include "data/registroalias.h"
 #include "data/transacao.h"
 
 #include <QDir>
+
+#include <optional>
 
 namespace importacao {
 
@@ -141,20 +145,16 @@ QString Origem::falha(const QString &motivo) const
     return QStringLiteral("Erro ao importar o arquivo \"%1\": %2%3").arg(m_caminho, motivo, fim);
 }
 
-void gravarPorChave(dados::Cursor &cursor, const Origem &origem)
+namespace {
+
+bool vazia(dados::BancoDados &banco, const QString &tabela)
 {
-    QStringList chave;
-    for (const QString &c : cursor.def().chave) chave.append(origem.valor(c));
-    if (cursor.localizarChave(chave)) {
-        if (!cursor.editar())
-            throw dados::ErroDados(QStringLiteral("o código %1 está sendo alterado por outro usuário")
-                                       .arg(chave.join(QLatin1Char(' '))));
-    } else {
-        cursor.inserir();
-    }
-    for (int i = 0; i < origem.campos().size(); ++i) cursor.definirTexto(origem.campos()[i], origem.valores()[i]);
-    cursor.gravar();
+    dados::Cursor c(banco, tabela);
+    c.abrir();
+    return !c.temRegistro();
 }
+
+}  // namespace
 
 int importarTabela(dados::BancoDados &banco, const QString &pasta, const TabelaAntiga &t,
                    const Progresso &progresso, QString *erro)
@@ -175,15 +175,19 @@ int importarTabela(dados::BancoDados &banco, const QString &pasta, const TabelaA
     int feitos = 0;
     try {
         dados::Transacao transacao(banco);
-        dados::Cursor cursor(banco, t.tabela);
-        cursor.abrir();
-        for (int n = 0; n < total; ++n) {
-            if (n > 0 && !origem.ler(n)) return falha(origem.erro());
-            gravarPorChave(cursor, origem);
-            ++feitos;
-            if (progresso.avanco) progresso.avanco(feitos);
+        // Numa tabela vazia os índices das ordens são montados uma vez no fim.
+        std::optional<dados::CargaEmLote> carga;
+        if (vazia(banco, t.tabela)) carga.emplace(banco, t.tabela, transacao);
+        {
+            dados::GravacaoPorChave gravacao(banco, t.tabela, origem.campos());
+            for (int n = 0; n < total; ++n) {
+                if (n > 0 && !origem.ler(n)) return falha(origem.erro());
+                gravacao.gravar(origem.valores());
+                ++feitos;
+                if (progresso.avanco) progresso.avanco(feitos);
+            }
         }
-        cursor.fechar();
+        if (carga) carga->concluir();
         transacao.confirmar();
     } catch (const dados::ErroDados &e) {
         return falha(QStringLiteral("registro %1: %2").arg(feitos + 1).arg(e.mensagem()));

@@ -11,7 +11,6 @@
 
 namespace dados {
 class BancoDados;
-class Cursor;
 }
 
 // Importação dos cadastros da versão anterior (tabelas Paradox) para as
@@ -80,19 +79,14 @@ private:
     QString m_erro;
 };
 
-// Grava o registro lido pela chave da tabela do cursor: chave existente é
-// alterada (os campos que a origem não traz ficam como estão), chave nova é
-// incluída. Lança ErroDados na recusa do banco ou com o registro travado por
-// outro usuário.
-void gravarPorChave(dados::Cursor &cursor, const Origem &origem);
-
 struct Progresso {
     std::function<void(const TabelaAntiga &, int total)> inicio;  // tabela aberta
     std::function<void(int feitos)> avanco;                      // um registro copiado
 };
 
 // Copia uma tabela numa só transação: código existente é alterado (menos os
-// campos novos), código novo é incluído. Tabela vazia ou com o primeiro
+// campos novos), código novo é incluído (dados::GravacaoPorChave; numa
+// tabela vazia, em carga em lote). Tabela vazia ou com o primeiro
 // código vazio é pulada. Numa falha nada desta tabela fica gravado e *erro
 // diz o arquivo e o motivo. Devolve o número de registros copiados, -1 na falha.
 int importarTabela(dados::BancoDados &banco, const QString &pasta, const TabelaAntiga &t,

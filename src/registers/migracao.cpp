@@ -2,6 +2,7 @@
 
 #include "data/bancodados.h"
 #include "data/cargaemlote.h"
+#include "data/gravacaoporchave.h"
 #include "data/cursor.h"
 #include "data/errodados.h"
 #include "data/inclusao.h"
@@ -135,9 +136,8 @@ void copiar(dados::BancoDados &banco, importacao::Origem &origem, const Tabela &
                 cursor.gravar();
             });
         } else if (t.modo == Modo::Cadastro && !trocar) {
-            dados::Cursor cursor(banco, t.tabela);
-            cursor.abrir();
-            completa = percorrer(total, [&] { importacao::gravarPorChave(cursor, origem); });
+            dados::GravacaoPorChave gravacao(banco, t.tabela, origem.campos());
+            completa = percorrer(total, [&] { gravacao.gravar(origem.valores()); });
         } else {
             // Tabela vazia: inclusões com os números de origem, sem busca, numa
             // carga em lote (índices das ordens montados uma vez no fim).

@@ -1,4 +1,5 @@
 #include "bancotemporario.h"
+#include "data/consulta.h"
 #include "escritorparadox.h"
 #include "registers/importacao.h"
 #include "processocomprazo.h"
@@ -73,6 +74,37 @@ TEST_F(Importacao, IncluiNovosEAlteraExistentesPreservandoOEmail)
     ASSERT_EQ(importar(0, &erro), 2) << erro.toStdString();
     EXPECT_EQ(contar("tbclientes"), 3);
     EXPECT_EQ(campo("tbclientes", "000001", "EMAIL"), "a@b.com.br");
+}
+
+// Numa tabela vazia a cópia é uma carga em lote: o código repetido no
+// arquivo altera o que acabou de entrar, e os índices das ordens voltam
+// (nenhuma ordem lê por uma árvore temporária); numa falha, voltam como eram.
+TEST_F(Importacao, TabelaVaziaEmCargaComCodigoRepetidoEIndicesDeVolta)
+{
+    auto semArvoreTemporaria = [&](const char *tabela) {
+        for (const dados::DefIndice &i : banco->tabela(tabela).indices) {
+            dados::Consulta q(*banco, tabela);
+            q.ordenarPor(i.campos.join(';'));
+            const QString plano = q.plano().join(" / ");
+            EXPECT_FALSE(plano.contains("TEMP B-TREE")) << tabela << ": " << plano.toStdString();
+        }
+    };
+    ASSERT_TRUE(escrever(antiga.filePath("tbclientes.db"), camposClientes(),
+                         {cliente("000002", "PRIMEIRA", "1", ""), cliente("000001", "B", "2", ""),
+                          cliente("000002", "SEGUNDA", "3", "")}));
+    QString erro;
+    ASSERT_EQ(importar(0, &erro), 3) << erro.toStdString();
+    EXPECT_EQ(contar("tbclientes"), 2);
+    EXPECT_EQ(campo("tbclientes", "000002", "RAZAOSOCIAL"), "SEGUNDA");
+    EXPECT_EQ(campo("tbclientes", "000002", "VALOR"), "3,00");
+    semArvoreTemporaria("tbclientes");
+
+    // DATA como texto na tabela antiga, com uma data impossível no segundo registro.
+    ASSERT_TRUE(escrever(antiga.filePath("tbdespesa.db"), {alfa("COD", 6), alfa("DESPESA", 45), alfa("DATA", 10)},
+                         {{"000001", "A", "01/01/2001"}, {"000002", "B", "31/02/2001"}}));
+    EXPECT_EQ(importar(2, &erro), -1);
+    EXPECT_EQ(contar("tbdespesa"), 0);
+    semArvoreTemporaria("tbdespesa");
 }
 
 TEST_F(Importacao, MotociclistaExistenteGuardaADataDeNascimento)

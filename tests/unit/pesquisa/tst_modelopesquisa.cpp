@@ -4,6 +4,8 @@
 #include "clusterpgteste.h"
 #include "common/pesquisamodelo.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 using pesquisa::ModeloPesquisa;
@@ -137,6 +139,44 @@ TEST_P(ModeloGrade, NuncaLeMaisQueUmaJanela)
     EXPECT_LT(m.linhasLidas(), 20 * m.janela()) << "leu " << m.linhasLidas() << " de 3000";
     EXPECT_EQ(m.rowCount(), 10);
     EXPECT_EQ(c.texto(u("CODCLI")), percurso(u("RAZAOSOCIAL"))[1500]);
+}
+
+// Uma ordem escolhida abre no primeiro registro sem percorrer o índice: só
+// o primeiro marco e o seguinte são lidos; os demais vêm no ócio, e as
+// posições continuam exatas antes e depois de completos.
+TEST_P(ModeloGrade, OrdemNovaAbreSemPercorrerOIndiceECompletaNoOcio)
+{
+    povoar(3000);
+    const QStringList ordem = percurso(u("RAZAOSOCIAL"));
+    dados::Cursor c(dm->banco(), u("tbclientes"));
+    c.definirIndice(u("RAZAOSOCIAL"));
+    c.abrir();
+    ModeloPesquisa m(c, {{u("CODCLI"), u("Código")}});
+    m.definirVisiveis(10);
+    m.definirLimites(32, 64);  // 47 marcos
+    EXPECT_FALSE(m.marcosCompletos());
+    ASSERT_EQ(m.total(), 3000);
+    EXPECT_EQ(m.atual(), 0);
+    for (int l = 0; l < m.rowCount(); ++l) ASSERT_EQ(naLinha(m, l), ordem[l]);
+    EXPECT_LE(m.linhasLidas(), 2 + m.janela());
+
+    // Uma posição adiante monta só os marcos até ela.
+    m.irPara(700);
+    EXPECT_EQ(c.texto(u("CODCLI")), ordem[700]);
+    EXPECT_FALSE(m.marcosCompletos());
+
+    QElapsedTimer prazo;
+    prazo.start();
+    while (!m.marcosCompletos() && prazo.elapsed() < 10000) QCoreApplication::processEvents();
+    ASSERT_TRUE(m.marcosCompletos());
+    for (int p : {2999, 1500, 0}) {
+        m.irPara(p);
+        ASSERT_EQ(c.texto(u("CODCLI")), ordem[p]) << p;
+    }
+    c.localizarProximo({u("DELTA")});
+    m.acompanharCursor();
+    EXPECT_EQ(naLinha(m, m.linhaAtual()), ordem[m.atual()]);
+    EXPECT_EQ(m.atual(), ordem.indexOf(c.texto(u("CODCLI"))));
 }
 
 // Uma gravação feita por outro cursor (outra tela) aparece na próxima busca,
