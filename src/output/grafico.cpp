@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -406,7 +407,14 @@ private:
 int desenhar(const Relatorio &r, saida::Linhas *linhas, QPagedPaintDevice &dispositivo, const QDateTime &momento)
 {
     Desenhista d(r, linhas, dispositivo, momento);
-    return d.executar();
+    try {
+        return d.executar();
+    } catch (...) {
+        // Parado no meio (erro ou "Cancelar"): a impressora não recebe as
+        // páginas já desenhadas, que o fim do QPainter mandaria.
+        if (auto *impressora = dynamic_cast<QPrinter *>(&dispositivo)) impressora->abort();
+        throw;
+    }
 }
 
 }  // namespace grafico

@@ -1,6 +1,7 @@
 #include "output/impdeskjet.h"
 
 #include "output/arquivosaida.h"
+#include "data/andamento.h"
 #include "data/errodados.h"
 #include "output/relatorios.h"
 #include "nucleo/relogio.h"
@@ -121,15 +122,21 @@ bool ImprimirRelatorio(const QString &chave, saida::Contexto &ctx)
             QPrintPreviewDialog previa(&impressora);
             previa.setWindowTitle(r.titulo);
             QString erro;
+            bool cancelada = false;
             QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter *p) {
                 try {
                     grafico::desenhar(r, ctx.linhas, *p, relogio::agora());
                 } catch (const dados::ErroDados &e) {
                     erro = e.mensagem();
+                } catch (const dados::OperacaoCancelada &) {
+                    // Páginas pela metade não são mostradas nem impressas.
+                    cancelada = true;
+                    QMetaObject::invokeMethod(&previa, &QDialog::reject, Qt::QueuedConnection);
                 }
             });
             previa.setWindowState(Qt::WindowMaximized);
             previa.exec();
+            if (cancelada) throw dados::OperacaoCancelada();
             if (!erro.isEmpty()) throw dados::ErroDados(erro);
         }
     });
