@@ -6,10 +6,20 @@ const char *OperacaoCancelada::what() const noexcept { return "Operação cancel
 
 void Andamento::comecar(const QString &legenda, qint64 total, const QString &unidade)
 {
+    iniciar(legenda, total, unidade, nullptr);
+}
+
+void Andamento::comecar(const QString &legenda, std::function<qint64()> contarDepois)
+{
+    iniciar(legenda, -1, QStringLiteral("registros"), std::move(contarDepois));
+}
+
+void Andamento::iniciar(const QString &legenda, qint64 total, const QString &unidade, std::function<qint64()> contar)
+{
     m_legenda = legenda;
     m_unidade = unidade;
     m_total = total;
-    m_contar = nullptr;
+    m_contar = std::move(contar);
     m_feitos = 0;
     m_emCurso = true;
     ++m_etapa;

@@ -26,10 +26,11 @@ public:
     void definirAviso(std::function<void()> aviso) { m_aviso = std::move(aviso); }
 
     // Começa uma etapa (uma tabela, uma passada pelas linhas). total < 0:
-    // desconhecido, ou contado só se alguém perguntar (contarDepois).
+    // desconhecido.
     void comecar(const QString &legenda, qint64 total = -1, const QString &unidade = QStringLiteral("registros"));
-    // Total caro de saber (um COUNT): só é contado quando a janela aparece.
-    void contarDepois(std::function<qint64()> contar) { m_contar = std::move(contar); }
+    // O mesmo com um total caro de saber (um COUNT): só é contado se alguém
+    // perguntar, quando a janela aparece.
+    void comecar(const QString &legenda, std::function<qint64()> contarDepois);
     // Mais um feito; lança OperacaoCancelada se pediram para parar.
     void avancar();
     // Quantos já foram; não lança (quem chama confere cancelado() no seu passo).
@@ -55,6 +56,7 @@ public:
     int etapa() const { return m_etapa; }
 
 private:
+    void iniciar(const QString &legenda, qint64 total, const QString &unidade, std::function<qint64()> contar);
     void avisar()
     {
         if (m_aviso) m_aviso();

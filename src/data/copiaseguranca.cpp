@@ -48,13 +48,13 @@ int copiarPaginas(sqlite3 *origem, sqlite3 *destino, Andamento *andamento = null
             sqlite3_sleep(50);
             continue;
         }
-        if (r != SQLITE_OK) break;
-        tentativas = 0;
-        if (andamento) {
+        if (andamento && (r == SQLITE_OK || r == SQLITE_DONE)) {
             const int total = sqlite3_backup_pagecount(b);
             if (!andamento->totalConhecido()) andamento->comecar(andamento->legenda(), total, andamento->unidade());
             andamento->definirFeitos(total - sqlite3_backup_remaining(b));
         }
+        if (r != SQLITE_OK) break;
+        tentativas = 0;
     }
     const int fim = sqlite3_backup_finish(b);
     if (andamento) andamento->terminar();

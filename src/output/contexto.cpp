@@ -50,8 +50,7 @@ public:
     bool proximo() override
     {
         if (!m_andamento.emCurso()) {
-            m_andamento.comecar(QStringLiteral("Gerando o relatório."));
-            m_andamento.contarDepois([this] { return m_linhas.total(); });
+            m_andamento.comecar(QStringLiteral("Gerando o relatório."), [this] { return m_linhas.total(); });
         }
         if (!m_linhas.proximo()) {
             m_andamento.terminar();

@@ -57,8 +57,7 @@ TEST(Andamento, TotalCaroSoEContadoQuandoPerguntadoEUmaVez)
 {
     dados::Andamento a;
     int contagens = 0;
-    a.comecar(QStringLiteral("Relatório"));
-    a.contarDepois([&] {
+    a.comecar(QStringLiteral("Relatório"), [&] {
         ++contagens;
         return qint64(7);
     });
