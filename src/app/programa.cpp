@@ -2,6 +2,9 @@
 
 #include "data/arquivos.h"
 #include "data/copiaseguranca.h"
+#include "data/andamento.h"
+#include "common/tarefalonga.h"
+#include "common/telaandamento.h"
 #include "common/acessodados.h"
 #include "data/datamodule.h"
 #include "data/errodados.h"
@@ -108,7 +111,11 @@ void Programa::encerrar()
 {
     if (!m_dados) return;
     try {
-        dados::copiarBancoDoDia(m_dados->banco(), m_dados->caminho(QStringLiteral("Backup")), relogio::agora());
+        TarefaLonga tarefa;
+        dados::copiarBancoDoDia(m_dados->banco(), m_dados->caminho(QStringLiteral("Backup")), relogio::agora(),
+                                &tarefa.andamento());
+    } catch (const dados::OperacaoCancelada &) {
+        msg::cancelada();
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem(), msg::tituloPrincipal());
     }
@@ -154,6 +161,7 @@ void Programa::criarTelas()
     new TTarvelisco0014_05(p);
     new TTarvelisco0014_06(p);
     new TTarvelisco0014_061(p);
+    new TTarvelisco00Prog_0(p);
     new TTarvelisco0016_0(p);
     new TTarvelisco0017_0(p);
     // As pesquisas dos cadastros (a ordem de serviço usa as de clientes e de

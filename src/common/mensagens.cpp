@@ -1,5 +1,6 @@
 #include "common/mensagens.h"
 
+#include "data/andamento.h"
 #include "data/errodados.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ void informacao(const QString &texto, const QString &titulo) { comIcone(Icone::I
 void duvida(const QString &texto, const QString &titulo) { comIcone(Icone::Pergunta, texto, titulo); }
 void erro(const QString &texto, const QString &titulo) { comIcone(Icone::Erro, texto, titulo); }
 void simples(const QString &texto, const QString &titulo) { comIcone(Icone::Nenhum, texto, titulo); }
+void cancelada() { aviso(QStringLiteral("Operação cancelada.")); }
 
 bool confirmar(const QString &texto, const QString &titulo)
 {
@@ -84,9 +86,12 @@ bool confirmar(const QString &texto, const QString &titulo)
 bool protegido(const std::function<void()> &acao, const std::function<void()> &recuperar)
 {
     QString texto;
+    bool parou = false;
     try {
         acao();
         return true;
+    } catch (const dados::OperacaoCancelada &) {
+        parou = true;
     } catch (const dados::ErroDados &e) {
         texto = e.mensagem();
     } catch (const std::exception &e) {
@@ -94,7 +99,10 @@ bool protegido(const std::function<void()> &acao, const std::function<void()> &r
     } catch (...) {
         texto = QStringLiteral("Erro inesperado na operação.");
     }
-    erro(texto, QStringLiteral("Tarvelisco"));
+    if (parou)
+        cancelada();
+    else
+        erro(texto, QStringLiteral("Tarvelisco"));
     if (recuperar) {
         try {
             recuperar();

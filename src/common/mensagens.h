@@ -39,12 +39,15 @@ void informacao(const QString &texto, const QString &titulo = tituloTela());   /
 void duvida(const QString &texto, const QString &titulo = tituloTela());       // ícone de interrogação, OK
 void erro(const QString &texto, const QString &titulo = tituloTela());         // ícone de erro
 void simples(const QString &texto, const QString &titulo = QString());         // sem ícone
+// "Operação cancelada.": o usuário parou um trabalho longo e nada ficou pela metade.
+void cancelada();
 // Pergunta Sim/Não com "Não" como padrão; true quando a resposta é Sim.
 bool confirmar(const QString &texto, const QString &titulo = tituloTela());
 
 // Um só caminho de erro para os slots: roda a ação e pega ali mesmo a falha
 // de dados (ou qualquer exceção), mostra a mensagem como o tratador geral
-// do programa e devolve false; a tela continua usável. recuperar, se dado,
+// do programa (um cancelamento pedido pelo usuário diz só "Operação
+// cancelada.") e devolve false; a tela continua usável. recuperar, se dado,
 // roda depois da mensagem para deixar a tela num estado coerente (cancelar
 // a edição de um cursor, por exemplo). Nenhuma exceção sai daqui.
 bool protegido(const std::function<void()> &acao, const std::function<void()> &recuperar = {});

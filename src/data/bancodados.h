@@ -147,6 +147,9 @@ private:
     TravaRegistros *m_travas;
     std::unique_ptr<LeituraDireta> m_leitura;
     sqlite3 *m_sqlite = nullptr;
+    // Transações abertas uma dentro da outra (as de dentro são SAVEPOINTs).
+    friend class Transacao;
+    int m_transacoes = 0;
 };
 
 }  // namespace dados

@@ -1,5 +1,6 @@
 #include "data/copiaseguranca.h"
 
+#include "data/andamento.h"
 #include "data/arquivos.h"
 #include "data/bancodados.h"
 #include "data/errodados.h"
@@ -23,18 +24,40 @@ ErroDados falha(const QString &pasta, const QString &motivo)
                          .arg(QDir::toNativeSeparators(pasta), motivo));
 }
 
-// Copia página a página pela conexão aberta e deixa o destino num arquivo só.
-int copiarPaginas(sqlite3 *origem, sqlite3 *destino)
+// Copia página a página pela conexão aberta e deixa o destino num arquivo
+// só. Com andamento, copia em lotes de páginas e conta cada lote; um pedido
+// de cancelar para entre dois lotes (devolve SQLITE_INTERRUPT).
+int copiarPaginas(sqlite3 *origem, sqlite3 *destino, Andamento *andamento = nullptr)
 {
     sqlite3_backup *b = sqlite3_backup_init(destino, "main", origem, "main");
     if (!b) return sqlite3_errcode(destino);
+    // Lotes de 4 MiB (páginas de 4 KiB): o bastante para a cópia não
+    // perder tempo entre eles e pouco para a janela seguir o andamento.
+    const int lote = andamento ? 1024 : -1;
+    if (andamento) andamento->comecar(QStringLiteral("Gravando a cópia de segurança do banco de dados."), -1,
+                                      QStringLiteral("páginas"));
     int r = SQLITE_OK;
-    for (int tentativas = 0; tentativas < 100; ++tentativas) {
-        r = sqlite3_backup_step(b, -1);
-        if (r != SQLITE_BUSY && r != SQLITE_LOCKED) break;
-        sqlite3_sleep(50);
+    for (int tentativas = 0; tentativas < 100;) {
+        if (andamento && andamento->cancelado()) {
+            r = SQLITE_INTERRUPT;
+            break;
+        }
+        r = sqlite3_backup_step(b, lote);
+        if (r == SQLITE_BUSY || r == SQLITE_LOCKED) {
+            ++tentativas;
+            sqlite3_sleep(50);
+            continue;
+        }
+        if (andamento && (r == SQLITE_OK || r == SQLITE_DONE)) {
+            const int total = sqlite3_backup_pagecount(b);
+            if (!andamento->totalConhecido()) andamento->comecar(andamento->legenda(), total, andamento->unidade());
+            andamento->definirFeitos(total - sqlite3_backup_remaining(b));
+        }
+        if (r != SQLITE_OK) break;
+        tentativas = 0;
     }
     const int fim = sqlite3_backup_finish(b);
+    if (andamento) andamento->terminar();
     if (r != SQLITE_DONE) return r == SQLITE_OK ? SQLITE_ERROR : r;
     if (fim != SQLITE_OK) return fim;
     return sqlite3_exec(destino, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
@@ -42,7 +65,7 @@ int copiarPaginas(sqlite3 *origem, sqlite3 *destino)
 
 }  // namespace
 
-QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora)
+QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora, Andamento *andamento)
 {
     // As tabelas no servidor são copiadas pelo pg_dump de quem cuida dele.
     if (!banco.sqlite()) return {};
@@ -57,9 +80,11 @@ QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTim
     tmp.close();
     sqlite3 *copia = nullptr;
     int r = sqlite3_open_v2(QFile::encodeName(tmp.fileName()).constData(), &copia, SQLITE_OPEN_READWRITE, nullptr);
-    if (r == SQLITE_OK) r = copiarPaginas(banco.sqlite(), copia);
+    if (r == SQLITE_OK) r = copiarPaginas(banco.sqlite(), copia, andamento);
     if (r != SQLITE_OK) motivo = QString::fromUtf8(copia ? sqlite3_errmsg(copia) : sqlite3_errstr(r));
     sqlite3_close(copia);
+    // O temporário sai com o QTemporaryFile: nenhuma cópia pela metade fica.
+    if (r == SQLITE_INTERRUPT && andamento && andamento->cancelado()) throw OperacaoCancelada();
     if (r != SQLITE_OK) throw falha(pasta, motivo);
 
     const QString destino = dir.filePath(QStringLiteral("tarvelisco-%1.sqlite3").arg(agora.toString(QStringLiteral("yyyyMMdd-HHmmss"))));

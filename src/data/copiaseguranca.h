@@ -5,6 +5,7 @@
 
 namespace dados {
 
+class Andamento;
 class BancoDados;
 
 // Quantas cópias de segurança ficam na pasta (as mais recentes).
@@ -14,8 +15,9 @@ constexpr int kCopiasGuardadas = 7;
 // PASTA/tarvelisco-AAAAMMDD-HHMMSS.sqlite3, quando ainda não há cópia com a
 // data de `agora`; depois apaga as mais antigas além das sete últimas.
 // Devolve o caminho da cópia feita (vazio se a do dia já existia); lança
-// ErroDados se falhar, sem deixar arquivo pela metade.
-QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora);
+// ErroDados se falhar, sem deixar arquivo pela metade. Com andamento, conta
+// as páginas copiadas; cancelada, lança OperacaoCancelada e não deixa cópia.
+QString copiarBancoDoDia(BancoDados &banco, const QString &pasta, const QDateTime &agora, Andamento *andamento = nullptr);
 
 // Cópia consistente do arquivo de banco `origem` (mesmo com outra conexão
 // aberta nele) no arquivo novo `destino`, abrindo a origem só para leitura:

@@ -9,7 +9,9 @@ class BancoDados;
 // Transação explícita sobre um banco: começa na construção e, se não for
 // confirmada, é desfeita na destruição (também quando uma exceção sobe).
 // Serve às cargas em lote: uma só sincronização com o disco no fim, em vez
-// de uma por gravação.
+// de uma por gravação. Aberta dentro de outra, é um SAVEPOINT: confirmar
+// a de dentro só vale quando a de fora confirma, e desfazê-la não toca no
+// que a de fora já gravou.
 class Transacao {
 public:
     explicit Transacao(BancoDados &banco);
@@ -25,6 +27,7 @@ public:
 
 private:
     BancoDados *m_banco;
+    QString m_ponto;  // nome do SAVEPOINT; vazio na transação de fora
     bool m_ativa = false;
 };
 

@@ -8,12 +8,17 @@
 #include "output/imphtml.h"
 #include "data/errodados.h"
 #include "common/mensagens.h"
+#include "common/tarefalonga.h"
+
+#include <QScopeGuard>
+#include <optional>
 
 namespace saida {
 
 void LinhasConsulta::reiniciar() { m_consulta->abrir(); }
 bool LinhasConsulta::proximo() { return m_consulta->proximo(); }
 QString LinhasConsulta::texto(const QString &campo) const { return m_consulta->texto(campo); }
+qint64 LinhasConsulta::total() { return m_consulta->contar(); }
 
 bool LinhasCursor::proximo()
 {
@@ -27,6 +32,42 @@ bool LinhasCursor::proximo()
 }
 
 QString LinhasCursor::texto(const QString &campo) const { return m_cursor->texto(campo); }
+qint64 LinhasCursor::total() { return m_cursor->contar(); }
+
+namespace {
+
+// As linhas do relatório contadas no andamento: cada passada (o texto e o
+// HTML passam uma vez; a prévia, a cada redesenho) é uma etapa, e o
+// cancelamento sai do próximo proximo().
+class LinhasAcompanhadas : public Linhas {
+public:
+    LinhasAcompanhadas(Linhas &linhas, dados::Andamento &andamento) : m_linhas(linhas), m_andamento(andamento) {}
+    void reiniciar() override
+    {
+        m_andamento.terminar();
+        m_linhas.reiniciar();
+    }
+    bool proximo() override
+    {
+        if (!m_andamento.emCurso()) {
+            m_andamento.comecar(QStringLiteral("Gerando o relatório."), [this] { return m_linhas.total(); });
+        }
+        if (!m_linhas.proximo()) {
+            m_andamento.terminar();
+            return false;
+        }
+        m_andamento.avancar();
+        return true;
+    }
+    QString texto(const QString &campo) const override { return m_linhas.texto(campo); }
+    qint64 total() override { return m_linhas.total(); }
+
+private:
+    Linhas &m_linhas;
+    dados::Andamento &m_andamento;
+};
+
+}  // namespace
 
 Empresa Empresa::ler(dados::Cursor &t)
 {
@@ -75,7 +116,15 @@ void terminarRelatorio(const QString &chave, Contexto &ctx)
 bool executarMotor(const QString &chave, Contexto &ctx, bool avisarArquivo, const std::function<void()> &gerar)
 {
     try {
+        TarefaLonga tarefa;
+        Linhas *original = ctx.linhas;
+        std::optional<LinhasAcompanhadas> acompanhadas;
+        if (original) ctx.linhas = &acompanhadas.emplace(*original, tarefa.andamento());
+        const auto restaurar = qScopeGuard([&] { ctx.linhas = original; });
         gerar();
+    } catch (const dados::OperacaoCancelada &) {
+        msg::cancelada();
+        return false;
     } catch (const ErroSaida &e) {
         msg::erro(e.mensagem());
         return false;

@@ -30,6 +30,9 @@ public:
     virtual bool proximo() = 0;
     // Texto do campo na linha corrente (nome sem diferenciar maiúsculas).
     virtual QString texto(const QString &campo) const = 0;
+    // Quantas linhas há (uma contagem à parte, só para a janela de
+    // andamento); -1 quando não se sabe.
+    virtual qint64 total() { return -1; }
 };
 
 // Sobre uma consulta já montada pela tela; reiniciar reexecuta a consulta.
@@ -39,6 +42,7 @@ public:
     void reiniciar() override;
     bool proximo() override;
     QString texto(const QString &campo) const override;
+    qint64 total() override;
 
 private:
     dados::Consulta *m_consulta;
@@ -51,6 +55,7 @@ public:
     void reiniciar() override { m_antesDoPrimeiro = true; }
     bool proximo() override;
     QString texto(const QString &campo) const override;
+    qint64 total() override;
 
 private:
     dados::Cursor *m_cursor;
@@ -93,7 +98,9 @@ void terminarRelatorio(const QString &chave, Contexto &ctx);
 
 // Roda um motor: erro de saída ou de dados lançado por gerar() é avisado e o
 // relatório para ali, sem o final comum. Com avisarArquivo, o arquivo gerado
-// é avisado antes do final.
+// é avisado antes do final. Cada passada pelas linhas conta na janela de
+// andamento; o "Cancelar" dela para o relatório sem deixar arquivo (nem o
+// temporário) e diz "Operação cancelada.".
 bool executarMotor(const QString &chave, Contexto &ctx, bool avisarArquivo, const std::function<void()> &gerar);
 
 }  // namespace saida

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
 #include <vector>
@@ -492,7 +493,14 @@ int desenhar(const Relatorio &r, saida::Linhas *linhas, Folhas &folhas, const QD
 int desenhar(const Relatorio &r, saida::Linhas *linhas, QPagedPaintDevice &dispositivo, const QDateTime &momento)
 {
     FolhasDispositivo f(dispositivo);
-    return desenhar(r, linhas, f, momento);
+    try {
+        return desenhar(r, linhas, f, momento);
+    } catch (...) {
+        // Parado no meio (erro ou "Cancelar"): a impressora não recebe as
+        // páginas já desenhadas, que o fim do QPainter mandaria.
+        if (auto *impressora = dynamic_cast<QPrinter *>(&dispositivo)) impressora->abort();
+        throw;
+    }
 }
 
 }  // namespace grafico

@@ -3,6 +3,7 @@
 #include "output/arquivosaida.h"
 #include "output/folhasgravadas.h"
 #include "output/janelaprevia.h"
+#include "data/andamento.h"
 #include "data/errodados.h"
 #include "output/relatorios.h"
 #include "nucleo/relogio.h"

@@ -1,6 +1,7 @@
 #include "output/janelaprevia.h"
 
 #include "common/mensagens.h"
+#include "data/andamento.h"
 #include "data/errodados.h"
 
 #include <QAction>
@@ -141,6 +142,9 @@ void JanelaPrevia::imprimir()
         grafico::desenhar(m_rel, m_linhas, impressora, m_momento);
     } catch (const dados::ErroDados &e) {
         msg::erro(e.mensagem());
+    } catch (const dados::OperacaoCancelada &) {
+        // A impressão parada no meio já foi abortada: nada sai pela metade.
+        msg::cancelada();
     }
 }
 

@@ -3,14 +3,15 @@
 #include "common/acessodados.h"
 #include "data/bancodados.h"
 #include "data/cursor.h"
+#include "data/transacao.h"
+#include "common/tarefalonga.h"
 #include "registers/importacao.h"
 #include "common/mensagens.h"
 #include "common/telas.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace {
 const QString kSenha = QStringLiteral("TTarvelisco0014_03");
@@ -35,35 +36,33 @@ void TTarvelisco0014_03::senhaCorreta()
     if (!janela) return;
     dados::BancoDados &banco = acesso::banco();
 
-    importacao::Progresso progresso;
-    int passo = 1, fim = 0;
-    progresso.inicio = [&](const importacao::TabelaAntiga &t, int total) {
-        fim = total;
-        janela->setWindowTitle(t.legenda);
-        janela->Ed_Bar->setValue(0);
-        janela->Ed_Bar->setMaximum(qMax(total, 1));
-        janela->exibir();
-        // Um redesenho a cada centésimo basta para a barra andar sem atrasar a cópia.
-        passo = qMax(1, total / 100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progresso.avanco = [&](int feitos) {
-        if (feitos % passo != 0 && feitos != fim) return;
-        janela->Ed_Bar->setValue(feitos);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-
     QString erro;
     bool ok = true;
-    for (const importacao::TabelaAntiga &t : importacao::tabelasAntigas()) {
-        ok = importacao::importarTabela(banco, pasta, t, progresso, &erro) >= 0;
-        janela->Ed_Bar->setValue(0);
-        if (!ok) break;
+    bool cancelada = false;
+    try {
+        TarefaLonga tarefa(janela);
+        dados::Andamento &andamento = tarefa.andamento();
+        importacao::Progresso progresso;
+        progresso.inicio = [&](const importacao::TabelaAntiga &t, int total) { andamento.comecar(t.legenda, total); };
+        progresso.avanco = [&](int) { andamento.avancar(); };
+        // As tabelas numa transação só, cada uma dentro da sua: a falha numa
+        // tabela desfaz só ela (as anteriores ficam), o "Cancelar" desfaz tudo.
+        dados::Transacao todas(banco);
+        for (const importacao::TabelaAntiga &t : importacao::tabelasAntigas()) {
+            ok = importacao::importarTabela(banco, pasta, t, progresso, &erro) >= 0;
+            janela->Ed_Bar->setValue(0);
+            if (!ok) break;
+        }
+        todas.confirmar();
+    } catch (const dados::OperacaoCancelada &) {
+        cancelada = true;
     }
     banco.atualizarCursores();
-    janela->hide();
+    janela->Ed_Bar->setValue(0);
     janela->setWindowTitle(QStringLiteral("Importação de Dados"));
-    if (ok)
+    if (cancelada)
+        msg::cancelada();
+    else if (ok)
         msg::aviso(QStringLiteral("Importação concluída com sucesso."));
     else
         msg::erro(erro + QStringLiteral("\nA importação foi interrompida; os registros deste arquivo não foram "
@@ -72,15 +71,10 @@ void TTarvelisco0014_03::senhaCorreta()
 }
 
 TTarvelisco0014_031::TTarvelisco0014_031(QWidget *parent)
-    : Tela(kProgresso, QStringLiteral("Importação de Dados"), parent)
+    : TelaAndamento(kProgresso, QStringLiteral("Importação de Dados"), QStringLiteral("Lb_Legenda"), parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    Ed_Bar = new QProgressBar(this);
-    Ed_Bar->setObjectName(QStringLiteral("Ed_Bar"));
-    Ed_Bar->setMinimumWidth(360);
-    Ed_Bar->setValue(0);
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(Ed_Bar);
-    setFixedSize(sizeHint());
+    // A legenda de cada tabela vai no título ("Importando os dados dos clientes.").
+    Lb_Legenda->hide();
 }
+
+void TTarvelisco0014_031::mostrarLegenda(const QString &legenda) { setWindowTitle(legenda); }

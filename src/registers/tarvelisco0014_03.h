@@ -1,9 +1,7 @@
 #pragma once
 
-#include "common/tela.h"
+#include "common/telaandamento.h"
 #include "common/telasenhaacesso.h"
-
-class QProgressBar;
 
 // "Importação de Dados": a senha de acesso libera a cópia dos cadastros da
 // versão anterior.
@@ -16,11 +14,12 @@ protected:
     void senhaCorreta() override;
 };
 
-// Janela de progresso da importação, uma barra por tabela.
-class TTarvelisco0014_031 : public Tela {
+// Janela de progresso da importação: a barra da tabela em curso, com
+// "Cancelar", que desfaz a importação inteira.
+class TTarvelisco0014_031 : public TelaAndamento {
     Q_OBJECT
 public:
     explicit TTarvelisco0014_031(QWidget *parent = nullptr);
 
-    QProgressBar *Ed_Bar = nullptr;
+    void mostrarLegenda(const QString &legenda) override;
 };

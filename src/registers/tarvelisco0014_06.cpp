@@ -2,16 +2,12 @@
 
 #include "common/acessodados.h"
 #include "common/mensagens.h"
+#include "common/tarefalonga.h"
 #include "common/telas.h"
 #include "registers/importacao.h"
 #include "registers/migracao.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString kSenha = QStringLiteral("TTarvelisco0014_06");
@@ -46,31 +42,18 @@ void TTarvelisco0014_06::senhaCorreta()
         substituir = true;
     }
 
-    migracao::Progresso progresso;
-    int passo = 1, fim = 0;
-    progresso.inicio = [&](const migracao::Tabela &t, int total) {
-        fim = total;
-        // Um redesenho a cada centésimo basta para a barra andar sem atrasar a cópia.
-        passo = qMax(1, total / 100);
-        janela->Lb_Tabela->setText(t.legenda);
-        janela->Ed_Bar->setMaximum(qMax(total, 1));
-        janela->Ed_Bar->setValue(0);
-        QCoreApplication::processEvents();
-    };
-    progresso.avanco = [&](int feitos) {
-        if (feitos % passo != 0 && feitos != fim) return;
-        janela->Ed_Bar->setValue(feitos);
-        // A janela é modal: o único clique atendido aqui é o "Cancelar".
-        QCoreApplication::processEvents();
-    };
-    progresso.cancelar = &janela->cancelar;
-    janela->cancelar = false;
-    janela->exibir();
-
     migracao::Resultado r;
-    const bool semExcecao = msg::protegido([&] { r = migracao::migrar(banco, pasta, substituir, progresso); },
-                                           [&] { janela->hide(); });
-    janela->hide();
+    bool semExcecao = false;
+    {
+        TarefaLonga tarefa(janela);
+        dados::Andamento &andamento = tarefa.andamento();
+        migracao::Progresso progresso;
+        progresso.inicio = [&](const migracao::Tabela &t, int total) { andamento.comecar(t.legenda, total); };
+        progresso.avanco = [&](int feitos) { andamento.definirFeitos(feitos); };
+        // A migração confere o pedido a cada registro e desfaz a tabela em curso.
+        progresso.cancelar = &andamento.sinal();
+        semExcecao = msg::protegido([&] { r = migracao::migrar(banco, pasta, substituir, progresso); });
+    }
     hide();
     if (!semExcecao) return;
     const QString contas = migracao::quadro(r).join(QLatin1Char('\n'));
@@ -87,31 +70,8 @@ void TTarvelisco0014_06::senhaCorreta()
 }
 
 TTarvelisco0014_061::TTarvelisco0014_061(QWidget *parent)
-    : Tela(kProgresso, QStringLiteral("Migração Completa"), parent)
+    : TelaAndamento(kProgresso, QStringLiteral("Migração Completa"), QStringLiteral("Lb_Tabela"), parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    // Durante a cópia só esta janela recebe cliques.
-    setWindowModality(Qt::ApplicationModal);
-    Lb_Tabela = new QLabel(this);
-    Lb_Tabela->setObjectName(QStringLiteral("Lb_Tabela"));
-    Ed_Bar = new QProgressBar(this);
-    Ed_Bar->setObjectName(QStringLiteral("Ed_Bar"));
-    Ed_Bar->setMinimumWidth(360);
-    Ed_Bar->setValue(0);
-    Btn_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
+    Lb_Tabela = Lb_Legenda;
     Btn_Cancelar->setToolTip(QStringLiteral("Cancelar a migração"));
-    connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { cancelar = true; });
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(Lb_Tabela);
-    l->addWidget(Ed_Bar);
-    l->addWidget(Btn_Cancelar, 0, Qt::AlignRight);
-    setFixedSize(sizeHint());
-}
-
-void TTarvelisco0014_061::closeEvent(QCloseEvent *e)
-{
-    e->ignore();
-    cancelar = true;
 }

@@ -7,6 +7,7 @@
 #include "data/cursor.h"
 #include "common/acessodados.h"
 #include "data/bancodados.h"
+#include "data/andamento.h"
 #include "data/errodados.h"
 #include "common/mensagens.h"
 #include "common/pesquisa.h"
@@ -269,6 +270,10 @@ void TelaRelatorio::Btn_ImprimirClick()
         fecharDados();
         msg::erro(e.mensagem());
         depoisDeImprimir();
+        return;
+    } catch (const dados::OperacaoCancelada &) {
+        fecharDados();
+        msg::cancelada();
         return;
     }
     if (!comLinhas) {

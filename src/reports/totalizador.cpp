@@ -5,6 +5,7 @@
 #include "data/consulta.h"
 #include "nucleo/consultas.h"
 #include "common/acessodados.h"
+#include "common/tarefalonga.h"
 #include "data/fontedados.h"
 #include "data/errodados.h"
 #include "nucleo/formatacao.h"
@@ -14,7 +15,6 @@
 #include "data/textocampo.h"
 #include "data/transacao.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,6 +105,8 @@ bool TTarvelisco0048_0::preparar()
     Ed_Bar->setRange(0, int(qMin<qint64>(total, INT_MAX)));
     Ed_Bar->setValue(0);
     {
+        TarefaLonga tarefa;
+        tarefa.andamento().comecar(QStringLiteral("Separando as ordens do período."), total);
         // Uma transação por arquivo: ou as linhas todas, ou nenhuma.
         dados::Transacao tg(rascunho->grupos());
         dados::Transacao to(rascunho->ordens());
@@ -134,10 +136,9 @@ bool TTarvelisco0048_0::preparar()
                 vistos.insert(codigo);
                 grupo.incluir({codigo, t(nome), QString::number(vistos.size())});
             }
-            if (n % 512 == 0 || n == total) {
-                Ed_Bar->setValue(int(qMin<qint64>(n, INT_MAX)));
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
+            if (n % 512 == 0 || n == total) Ed_Bar->setValue(int(qMin<qint64>(n, INT_MAX)));
+            // "Cancelar" desfaz as duas transações: o rascunho fica vazio.
+            tarefa.andamento().avancar();
         }
         ordens.fechar();
         tg.confirmar();

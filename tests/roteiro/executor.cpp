@@ -9,6 +9,7 @@
 #include "app/programa.h"
 #include "nucleo/relogio.h"
 #include "common/senhaacesso.h"
+#include "common/tarefalonga.h"
 #include "data/senhas.h"
 #include "app/tarvelisco000_0.h"
 #include "common/telas.h"
@@ -194,6 +195,9 @@ bool Executor::falha(const QString &esperado, const QString &encontrado)
 void Executor::proximoPasso()
 {
     if (m_terminado) return;
+    // Um trabalho longo processa eventos enquanto roda (a janela de
+    // andamento): o próximo passo espera ele terminar, como o usuário.
+    if (TarefaLonga::emCurso()) return;
     if (!m_semResposta.first.isEmpty()) {
         // Uma pergunta ou escolha de pasta chegou sem resposta preparada.
         falha(m_semResposta.first, m_semResposta.second);

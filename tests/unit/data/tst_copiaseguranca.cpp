@@ -1,9 +1,11 @@
 #include "auxiliares.h"
+#include "data/andamento.h"
 #include "data/bancodados.h"
 #include "data/copiaseguranca.h"
 #include "data/cursor.h"
 #include "data/errodados.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -79,6 +81,35 @@ TEST_F(Copia, FalhaDizOMotivoENaoDeixaArquivo)
             << e.mensagem().toStdString();
     }
     EXPECT_EQ(QDir(pasta.path()).entryList({T("*tarvelisco-*")}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// Um banco grande é copiado em lotes contados; parado entre dois lotes, não
+// fica cópia nem temporário.
+TEST_F(Copia, CopiaEmLotesContaAsPaginasECanceladaNaoDeixaNada)
+{
+    banco->executar(T("CREATE TABLE enchimento (x BLOB)"));
+    banco->executar(T("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                      "INSERT INTO enchimento SELECT zeroblob(100000) FROM n"));
+    const QDateTime agora(QDate(2008, 4, 1), QTime(8, 0));
+    dados::Andamento a;
+    QVector<qint64> feitos;
+    a.definirAviso([&] {
+        if (a.emCurso() && a.feitos() > 0) feitos << a.feitos();
+        if (feitos.size() == 1 && a.feitos() > 0) a.cancelar();
+    });
+    EXPECT_THROW(dados::copiarBancoDoDia(*banco, backup(), agora, &a), dados::OperacaoCancelada);
+    EXPECT_EQ(feitos.size(), 1);
+    EXPECT_FALSE(a.emCurso());
+    EXPECT_EQ(copias(), QStringList{});
+
+    dados::Andamento b;
+    qint64 ultimo = 0;
+    b.definirAviso([&] { ultimo = b.feitos(); });
+    const QString feita = dados::copiarBancoDoDia(*banco, backup(), agora, &b);
+    EXPECT_GT(b.total(), 1024);  // mais de um lote
+    EXPECT_EQ(ultimo, b.total());
+    EXPECT_EQ(valorDireto(feita, T("SELECT COUNT(*) FROM enchimento")), T("60"));
+    EXPECT_EQ(copias(), QStringList{QFileInfo(feita).fileName()});
 }
 
 }  // namespace

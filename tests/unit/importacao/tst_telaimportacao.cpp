@@ -129,4 +129,45 @@ TEST_F(TelaImportacao, FalhaNumArquivoParaSemDizerSucesso)
     EXPECT_FALSE(progresso->isVisible());
 }
 
+// "Cancelar" no meio de uma tabela desfaz a importação inteira, também as
+// tabelas já copiadas antes dela: os cadastros ficam como estavam.
+TEST_F(TelaImportacao, CancelarDesfazAImportacaoInteira)
+{
+    const struct {
+        const char *tabela;  // título da janela quando o clique vem
+        int registro;
+    } casos[] = {{"Importando os dados dos clientes.", 100}, {"Importando os dados dos motociclistas.", 150}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        mensagens.clear();
+        caixas.vistas.clear();
+        criarTabelasAntigas();
+        QVector<QStringList> motos;
+        for (int i = 1; i <= 300; ++i)
+            motos << motociclista(QString::number(i).rightJustified(6, '0'), QStringLiteral("MOTOBOY %1").arg(i));
+        ASSERT_TRUE(escrever(QDir(antiga).filePath("TBMOTOCICLISTA.DB"), camposMotociclistas(), motos));
+        if (contar("tbclientes") == 0) {
+            incluir("tbclientes", {{"CODCLI", "000001"}, {"RAZAOSOCIAL", "CLIENTE DE HOJE"}});
+            incluir("tbmotociclista", {{"COD", "000001"}, {"NOME", "MOTOBOY DE HOJE"}});
+        }
+        auto clique = QObject::connect(progresso->Ed_Bar, &QProgressBar::valueChanged, [&](int v) {
+            if (progresso->windowTitle() == QString::fromUtf8(c.tabela) && v == c.registro)
+                clicar(progresso->Btn_Cancelar);
+        });
+        tela->exibir();
+        digitarSenha("SEGREDO");
+        clicar(tela->Btn_Confirmar);
+        QObject::disconnect(clique);
+        EXPECT_EQ(mensagens, QStringList{"Operação cancelada."});
+        EXPECT_EQ(contar("tbclientes"), 1);
+        EXPECT_EQ(campo("tbclientes", "CodCli", "000001", "RAZAOSOCIAL"), "CLIENTE DE HOJE");
+        EXPECT_EQ(contar("tbmotociclista"), 1);
+        EXPECT_EQ(campo("tbmotociclista", "Cod", "000001", "NOME"), "MOTOBOY DE HOJE");
+        EXPECT_EQ(contar("tbdespesa"), 0);
+        EXPECT_FALSE(progresso->isVisible());
+        EXPECT_EQ(progresso->windowTitle(), "Importação de Dados");
+        EXPECT_FALSE(tela->isVisible());
+    }
+}
+
 }  // namespace
