@@ -75,16 +75,16 @@ QStringList ocupadas(dados::BancoDados &banco)
     return r;
 }
 
-namespace {
-
-bool cancelado(const Progresso &p) { return p.cancelar && p.cancelar->load(); }
-
-// "a, b e c"
 QString enumerar(const QStringList &itens)
 {
     if (itens.size() < 2) return itens.value(0);
     return itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + itens.last();
 }
+
+namespace {
+
+bool cancelado(const Progresso &p) { return p.cancelar && p.cancelar->load(); }
+
 
 // Copia uma tabela aberta numa transação; deixa em c o fim e as contagens.
 void copiar(dados::BancoDados &banco, importacao::Origem &origem, const Tabela &t, bool substituir,

@@ -72,6 +72,9 @@ struct Progresso {
 // banco: sem substituir, a migração é recusada.
 QStringList ocupadas(dados::BancoDados &banco);
 
+// "a, b e c": as legendas numa frase, na tela e no comando.
+QString enumerar(const QStringList &itens);
+
 // Confere tudo antes de gravar (destino sem movimento, a menos que
 // substituir; todos os arquivos legíveis e com os campos) e copia tabela por
 // tabela. A pasta antiga só é lida. Com substituir, as linhas de cada tabela

@@ -35,7 +35,7 @@ void TTarvelisco0014_06::senhaCorreta()
     if (!ocupadas.isEmpty()) {
         if (!msg::confirmar(QStringLiteral("O banco de dados já tem %1.\nSubstituir os dados atuais pelos da "
                                            "versão anterior?")
-                                .arg(ocupadas.join(QStringLiteral(", "))))) {
+                                .arg(migracao::enumerar(ocupadas)))) {
             hide();
             return;
         }

@@ -78,6 +78,21 @@ TEST_F(TelaMigracao, SenhaErradaOuPastaAbandonadaNaoMudamNada)
     EXPECT_FALSE(tela->isVisible());
 }
 
+// Várias tabelas com movimento: a pergunta as enumera como o comando ("a, b e c").
+TEST_F(TelaMigracao, PerguntaEnumeraAsTabelasComMovimento)
+{
+    incluir("tbordem", {{"COMANDA", "0000009999"}});
+    incluir("tbrecibo", {{"RECIBO", "0000000001"}});
+    incluir("tblancamento", {});
+    caixas.pastas.enqueue(antiga.path());
+    respostas.enqueue(msg::Resposta::Nao);
+    confirmarSenha("SEGREDO");
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_TRUE(mensagens[0].contains("já tem ordens de serviço, recibos e lançamentos do caixa.\n"))
+        << mensagens[0].toStdString();
+    EXPECT_EQ(contar("tbordem"), 1);
+}
+
 TEST_F(TelaMigracao, BancoComOrdensPerguntaENaoDeixaComoEstava)
 {
     incluir("tbordem", {{"COMANDA", "0000009999"}});
