@@ -27,17 +27,34 @@ struct Campo {
 // largura dada (esq, dir), sem cópias intermediárias.
 class Montagem {
 public:
-    Montagem() { m_s.reserve(200); }
+    // Com as linhas, campo() lê o campo da linha corrente pela posição.
+    explicit Montagem(const Linhas *linhas = nullptr) : m_linhas(linhas) { m_s.reserve(200); }
     Montagem &t(const char *fixo)  // texto fixo, só ASCII
     {
         m_s += QLatin1String(fixo);
         return *this;
     }
+    Montagem &t(const QString &valor)  // valor inteiro, sem coluna
+    {
+        m_s += valor;
+        return *this;
+    }
+    // Recomeça a linha guardando o espaço já reservado: quem monta uma
+    // linha por registro não paga uma alocação a cada uma.
+    Montagem &limpar()
+    {
+        m_s.resize(0);
+        return *this;
+    }
     Montagem &esq(const QString &v, int largura);
     Montagem &dir(const QString &v, int largura);
+    // Campo da linha corrente (posição de Linhas::posicao) escrito direto no
+    // texto e completado com espaços até a largura.
+    Montagem &campo(int posicao, int largura = 0);
     operator const QString &() const { return m_s; }
 
 private:
+    const Linhas *m_linhas;
     QString m_s;
 };
 
