@@ -7,20 +7,45 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <QVector>
 
 // Peças comuns aos relatórios operacionais (caixa, motoboy, ordens,
 // totalizador) nos três motores.
 namespace saida::rel {
 
-// Campo da linha corrente pelo nome (u"Data": o nome não é copiado a cada linha).
-struct Campo {
-    const Linhas &l;
+// Campo da linha corrente pelo nome, sempre um literal (u"Data" ou "Data"):
+// a posição de cada nome é achada na primeira linha e guardada pelo endereço
+// do literal; as outras linhas leem pela posição, sem procurar o nome.
+class Campo {
+public:
+    explicit Campo(Linhas &l) : m_l(l) {}
     QString operator()(const char16_t *nome) const
     {
-        return l.texto(QString::fromRawData(reinterpret_cast<const QChar *>(nome),
-                                            qsizetype(std::char_traits<char16_t>::length(nome))));
+        return m_l.textoEm(posicao(nome, [nome] {
+            return QString::fromRawData(reinterpret_cast<const QChar *>(nome),
+                                        qsizetype(std::char_traits<char16_t>::length(nome)));
+        }));
     }
+    QString operator()(const char *nome) const
+    {
+        return m_l.textoEm(posicao(nome, [nome] { return QString(QLatin1String(nome)); }));
+    }
+
+private:
+    template <typename Nome>
+    int posicao(const void *literal, Nome nome) const
+    {
+        for (const auto &[chave, pos] : m_posicoes)
+            if (chave == literal) return pos;
+        const int pos = m_l.posicao(nome());
+        m_posicoes.emplace_back(literal, pos);
+        return pos;
+    }
+
+    Linhas &m_l;
+    mutable std::vector<std::pair<const void *, int>> m_posicoes;
 };
 
 // Uma linha de texto montada no lugar: textos fixos e valores em colunas de
