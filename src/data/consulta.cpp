@@ -199,14 +199,34 @@ int Consulta::posicao(const QString &campo) const
     return i;
 }
 
-QString Consulta::texto(const QString &campo) const
+QString Consulta::texto(const QString &campo) const { return texto(posicao(campo), campo); }
+
+QString Consulta::texto(int posicao) const { return texto(posicao, m_def->campos[posicao].nome); }
+
+QString Consulta::texto(int i, const QString &campo) const
 {
-    const int i = posicao(campo);
     const int col = m_coluna.isEmpty() ? i : m_coluna[i];
     if (col < 0) throw ErroDados(QStringLiteral("Campo '%1' não lido pela consulta de %2.").arg(campo, m_def->nome));
     if (!m_temLinha) return QString(QLatin1String(""));
-    return bancoParaTexto(m_def->campos[i].tipo,
+    const TipoCampo tipo = m_def->campos[i].tipo;
+    // Texto guardado como texto sai como está (a data, convertida), sem passar
+    // pelo QVariant; número e contador seguem a conversão geral.
+    QString t;
+    if (!m_servidor && tipo != TipoCampo::Numero && tipo != TipoCampo::Auto &&
+        LeituraDireta::acrescentarTexto(m_instrucao, col, t))
+        return tipo == TipoCampo::Data ? isoParaData(t) : t;
+    return bancoParaTexto(tipo,
                           m_servidor ? m_servidor->value(col) : LeituraDireta::valor(m_instrucao, col));
+}
+
+void Consulta::acrescentar(int i, QString &destino) const
+{
+    const TipoCampo tipo = m_def->campos[i].tipo;
+    const int col = m_coluna.isEmpty() ? i : m_coluna[i];
+    if (col >= 0 && m_temLinha && !m_servidor && tipo != TipoCampo::Numero && tipo != TipoCampo::Auto &&
+        tipo != TipoCampo::Data && LeituraDireta::acrescentarTexto(m_instrucao, col, destino))
+        return;
+    destino += texto(i);
 }
 
 double Consulta::numero(const QString &campo) const

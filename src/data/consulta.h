@@ -47,6 +47,12 @@ public:
     bool aberta() const { return m_aberta; }
     bool proximo();  // avança para a próxima linha; false no fim
     QString texto(const QString &campo) const;
+    // Posição do campo na tabela (erro se não existe), para texto(posição)
+    // ler cada linha sem procurar o nome.
+    int posicao(const QString &campo) const;
+    QString texto(int posicao) const;
+    // texto(posição) acrescentado a destino: o texto guardado vai direto, sem outro QString.
+    void acrescentar(int posicao, QString &destino) const;
     double numero(const QString &campo) const;  // campo decimal ou numérico como número
 
     // Passos do plano do SQLite para a consulta (EXPLAIN QUERY PLAN), para
@@ -65,7 +71,7 @@ private:
     QString condicaoSql(const Condicao &c, QVector<QVariant> &params) const;
     QSqlQuery executarAgregado(const QString &expressao, const QString &sufixo = QString());
 
-    int posicao(const QString &campo) const;
+    QString texto(int posicao, const QString &campo) const;
 
     BancoDados *m_banco;
     const DefTabela *m_def;

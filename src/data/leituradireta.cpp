@@ -117,4 +117,19 @@ QVariant LeituraDireta::valor(sqlite3_stmt *s, int coluna)
     }
 }
 
+bool LeituraDireta::acrescentarTexto(sqlite3_stmt *s, int coluna, QString &destino)
+{
+    if (sqlite3_column_type(s, coluna) != SQLITE_TEXT) return false;
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(s, coluna));
+    const int n = sqlite3_column_bytes(s, coluna);
+    unsigned char bits = 0;
+    for (int i = 0; i < n; ++i) bits |= static_cast<unsigned char>(t[i]);
+    // Só ASCII: copiado como Latin-1 no espaço que destino já tem.
+    if (bits < 0x80)
+        destino.append(QLatin1String(t, n));
+    else
+        destino += QString::fromUtf8(t, n);
+    return true;
+}
+
 }  // namespace dados

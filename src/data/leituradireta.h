@@ -50,6 +50,10 @@ public:
 
     static qint64 inteiro(sqlite3_stmt *s, int coluna);
     static QVariant valor(sqlite3_stmt *s, int coluna);
+    // Coluna guardada como texto acrescentada a destino, sem o QVariant nem
+    // outro QString (o caminho de cada campo de cada linha de um relatório);
+    // false, sem tocar em destino, se não é texto.
+    static bool acrescentarTexto(sqlite3_stmt *s, int coluna, QString &destino);
 
 private:
     void ligar(sqlite3_stmt *s, const QVector<QVariant> &params);

@@ -4,6 +4,10 @@
 
 #include <QTemporaryFile>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace saida {
 
 namespace {
@@ -36,7 +40,20 @@ void acrescentar1252(QByteArray &destino, QStringView texto)
     const qsizetype inicio = destino.size();
     destino.resize(inicio + texto.size());
     char *d = destino.data() + inicio;
-    for (const QChar c : texto) *d++ = byte1252(c.unicode());
+    const char16_t *o = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Quase todo texto de relatório é ASCII: oito caracteres por vez passam
+    // direto, sem procurar cada um na tabela.
+    const __m128i alto = _mm_set1_epi16(short(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(o + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(x, alto), _mm_setzero_si128())) != 0xFFFF) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(d + i), _mm_packus_epi16(x, x));
+    }
+#endif
+    for (; i < n; ++i) d[i] = byte1252(o[i]);
 }
 
 QByteArray paraWindows1252(const QString &texto)
@@ -83,10 +100,12 @@ void CanalTexto::linha(const QString &texto)
     if (m_buffer.size() >= kLimiteBuffer) descarregar();
 }
 
-void CanalTexto::linhaCondensada(const QString &texto)
+void CanalTexto::linhaCondensada(const QString &texto, const char *antes, const char *depois)
 {
     m_buffer += '\x0f';
+    m_buffer += antes;
     acrescentar1252(m_buffer, texto);
+    m_buffer += depois;
     m_buffer += "\r\n";
     if (m_buffer.size() >= kLimiteBuffer) descarregar();
 }

@@ -28,7 +28,9 @@ public:
     ~CanalTexto();
 
     void linha(const QString &texto);
-    void linhaCondensada(const QString &texto);  // SI na frente, sem montar outro texto
+    // SI na frente (e os códigos antes e depois do texto, se dados), sem
+    // montar outro texto.
+    void linhaCondensada(const QString &texto, const char *antes = "", const char *depois = "");
     void bruto(const QByteArray &bytes);
     void concluir();
     const QString &destino() const { return m_destino; }

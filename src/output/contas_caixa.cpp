@@ -9,11 +9,6 @@ namespace {
 
 using grafico::arial;
 
-struct Linha {
-    const Linhas &l;
-    QString operator()(const char *campo) const { return l.texto(QLatin1String(campo)); }
-};
-
 // Soma de dinheiro como os motores de texto e HTML fazem: cada valor
 // arredondado como sai impresso.
 void acumular(double &total, const QString &valor) { total = centavos(total + centavos(lerValor(valor))); }
@@ -78,7 +73,7 @@ void textoConta(RelatorioTexto &r, Contexto &ctx, const Conta &k)
         t.linha(titulo);
     });
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
         r.antesDoRegistro();
@@ -105,7 +100,7 @@ void htmlConta(RelatorioHtml &r, Contexto &ctx, const Conta &k)
                         {QStringLiteral("Vencimento"), 80},
                         {QStringLiteral("Pagamento"), 80}});
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
         r.linhaTabela({v("NumLanc"), v(k.descricao()), dinheiro(v(k.valor())), v("DtVenc"), v("DtPag")});
@@ -163,7 +158,7 @@ void textoConsolidacao(RelatorioTexto &r, Contexto &ctx)
                 QStringLiteral("| Total de Entradas | Total de Saidas | Data do Pagamento |"));
     });
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double entradas = 0, saidas = 0;
     while (l.proximo()) {
         r.antesDoRegistro();
@@ -198,7 +193,7 @@ void htmlConsolidacao(RelatorioHtml &r, Contexto &ctx)
                         {QStringLiteral("Saida"), 80, true},
                         {QStringLiteral("Pagamento"), 80}});
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double entradas = 0, saidas = 0;
     while (l.proximo()) {
         r.linhaTabela({v("NumLanc"), v("Descricao"), dinheiro(v("Entrada")), dinheiro(v("Saida")), v("DtPag")});

@@ -15,9 +15,20 @@
 
 namespace saida {
 
+int Linhas::posicao(const QString &campo)
+{
+    m_nomes.append(campo);
+    return int(m_nomes.size() - 1);
+}
+
+QString Linhas::textoEm(int posicao) const { return texto(m_nomes.at(posicao)); }
+
 void LinhasConsulta::reiniciar() { m_consulta->abrir(); }
 bool LinhasConsulta::proximo() { return m_consulta->proximo(); }
 QString LinhasConsulta::texto(const QString &campo) const { return m_consulta->texto(campo); }
+int LinhasConsulta::posicao(const QString &campo) { return m_consulta->posicao(campo); }
+QString LinhasConsulta::textoEm(int posicao) const { return m_consulta->texto(posicao); }
+void LinhasConsulta::acrescentarEm(int posicao, QString &destino) const { m_consulta->acrescentar(posicao, destino); }
 qint64 LinhasConsulta::total() { return m_consulta->contar(); }
 
 bool LinhasCursor::proximo()
@@ -60,6 +71,9 @@ public:
         return true;
     }
     QString texto(const QString &campo) const override { return m_linhas.texto(campo); }
+    int posicao(const QString &campo) override { return m_linhas.posicao(campo); }
+    QString textoEm(int posicao) const override { return m_linhas.textoEm(posicao); }
+    void acrescentarEm(int posicao, QString &destino) const override { m_linhas.acrescentarEm(posicao, destino); }
     qint64 total() override { return m_linhas.total(); }
 
 private:

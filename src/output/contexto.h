@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace dados {
@@ -30,9 +31,19 @@ public:
     virtual bool proximo() = 0;
     // Texto do campo na linha corrente (nome sem diferenciar maiúsculas).
     virtual QString texto(const QString &campo) const = 0;
+    // Posição do campo, achada uma vez antes das linhas: textoEm(posição)
+    // lê a linha corrente sem procurar o nome a cada linha. Sem versão
+    // própria, a posição só guarda o nome e textoEm volta a texto(nome).
+    virtual int posicao(const QString &campo);
+    virtual QString textoEm(int posicao) const;
+    // textoEm(posição) acrescentado a destino (quem monta a linha no lugar).
+    virtual void acrescentarEm(int posicao, QString &destino) const { destino += textoEm(posicao); }
     // Quantas linhas há (uma contagem à parte, só para a janela de
     // andamento); -1 quando não se sabe.
     virtual qint64 total() { return -1; }
+
+private:
+    QStringList m_nomes;  // posição -> nome, na versão comum
 };
 
 // Sobre uma consulta já montada pela tela; reiniciar reexecuta a consulta.
@@ -42,6 +53,9 @@ public:
     void reiniciar() override;
     bool proximo() override;
     QString texto(const QString &campo) const override;
+    int posicao(const QString &campo) override;
+    QString textoEm(int posicao) const override;
+    void acrescentarEm(int posicao, QString &destino) const override;
     qint64 total() override;
 
 private:

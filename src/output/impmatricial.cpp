@@ -18,7 +18,7 @@ void RelatorioTexto::regua()
     static const QByteArray r = "\x0f" + QByteArray(159, '-') + "\r\n";
     m_canal.bruto(r);
 }
-void RelatorioTexto::negrito(const QString &texto) { linha(esc::G + texto + esc::H); }
+void RelatorioTexto::negrito(const QString &texto) { m_canal.linhaCondensada(texto, "\x1b" "G", "\x1b" "H"); }
 
 void RelatorioTexto::cabecalho(const QString &titulo, int espacos)
 {

@@ -1,6 +1,7 @@
 // Listagens dos cadastros de clientes (11_0), motociclistas (12_0) e tipos
 // de despesa (13_0): texto para a matricial/arquivo e leiaute gráfico.
 #include "nucleo/formatacao.h"
+#include "output/pecasrelatorio.h"
 #include "output/relatorios.h"
 
 #include <cmath>
@@ -9,24 +10,47 @@ namespace saida::rel {
 
 namespace {
 
-// Campo da linha corrente.
-struct Linha {
-    const Linhas &l;
-    QString operator()(const char *campo) const { return l.texto(QLatin1String(campo)); }
+// Campos da listagem achados uma vez por relatório; cada linha lê pela
+// posição e é montada no mesmo espaço (uma Montagem para todas), com os
+// valores escritos direto nela.
+struct Leitura {
+    Linhas &l;
+    Montagem m{&l};
+    int operator()(const char *campo) const { return l.posicao(QLatin1String(campo)); }
+    QString operator[](int posicao) const { return l.textoEm(posicao); }
+    Montagem &linha() { return m.limpar(); }
 };
 
-void blocoEnderecoCliente(RelatorioTexto &r, const Linha &v, const QString &n)
+// Endereço administrativo ("1") ou de faturamento ("2") do cliente.
+struct EnderecoCliente {
+    int endereco, bairro, cidade, uf, cep, ddd, telefone1, tipo1, telefone2, tipo2, contato;
+    EnderecoCliente(const Leitura &v, char n)
+    {
+        auto c = [&](const char *base, const char *resto = "") {
+            return v((QByteArray(base) + n + resto).constData());
+        };
+        endereco = c("ENDERECO");
+        bairro = c("BAIRRO");
+        cidade = c("CIDADE");
+        uf = c("UF");
+        cep = c("CEP");
+        ddd = c("DDD");
+        telefone1 = c("TELEFONE", "_1");
+        tipo1 = c("TIPOTEL", "_1");
+        telefone2 = c("TELEFONE", "_2");
+        tipo2 = c("TIPOTEL", "_2");
+        contato = c("CONTATO");
+    }
+};
+
+void blocoEnderecoCliente(RelatorioTexto &r, Leitura &v, const EnderecoCliente &e)
 {
-    auto c = [&](const char *base, const char *resto = "") {
-        return v((QByteArray(base) + n.toLatin1() + resto).constData());
-    };
-    r.linha(QStringLiteral("End.: ") + esq(c("ENDERECO"), 60) + QStringLiteral(" - Bairro: ") + esq(c("BAIRRO"), 30) +
-            QStringLiteral(" - Cid.: ") + esq(c("CIDADE"), 30) + QStringLiteral(" - UF: ") + c("UF"));
-    r.linha(QStringLiteral("CEP : ") + esq(c("CEP"), 9) + QStringLiteral(" - Telefone1 : (") + esq(c("DDD"), 2) +
-            QStringLiteral(") ") + esq(c("TELEFONE", "_1"), 9) + QStringLiteral(" - Tipo Fone : ") +
-            esq(c("TIPOTEL", "_1"), 7) + QStringLiteral(" - Telefone2 : ") + esq(c("TELEFONE", "_2"), 9) +
-            QStringLiteral(" - Tipo Fone : ") + c("TIPOTEL", "_2"));
-    r.linha(QStringLiteral("Contato : ") + c("CONTATO"));
+    r.linha(v.linha().t("End.: ").campo(e.endereco, 60).t(" - Bairro: ").campo(e.bairro, 30).t(" - Cid.: ")
+                .campo(e.cidade, 30).t(" - UF: ").campo(e.uf));
+    r.linha(v.linha().t("CEP : ").campo(e.cep, 9).t(" - Telefone1 : (").campo(e.ddd, 2).t(") ")
+                .campo(e.telefone1, 9).t(" - Tipo Fone : ").campo(e.tipo1, 7).t(" - Telefone2 : ")
+                .campo(e.telefone2, 9).t(" - Tipo Fone : ").campo(e.tipo2));
+    r.linha(v.linha().t("Contato : ").campo(e.contato));
 }
 
 }  // namespace
@@ -36,24 +60,25 @@ void textoClientes(RelatorioTexto &r, Contexto &ctx)
     r.cabecalho(QStringLiteral("L I S T A G E M  D E  C L I E N T E S"), 21);
     r.regua();
     r.paginacao(3, 3);
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
+    Leitura v{*ctx.linhas};
+    const int codcli = v("CODCLI"), razao = v("RAZAOSOCIAL"), cnpj = v("CNPJ"), inscrest = v("INSCREST"),
+              nomefan = v("NOMEFAN"), email = v("EMAIL"), banco = v("BANCO"), agencia = v("AGENCIA"),
+              contac = v("CONTAC"), valor = v("VALOR"), situacao = v("SITUACAO"), data = v("DATA");
+    const EnderecoCliente administrativo(v, '1'), faturamento(v, '2');
+    while (v.l.proximo()) {
         r.antesDoRegistro();
-        r.linha(QStringLiteral("Cliente : ") + esq(v("CODCLI"), 6) + QStringLiteral(" - ") +
-                esq(v("RAZAOSOCIAL").left(68), 68) + QStringLiteral(" - CNPJ/CPF : ") + esq(v("CNPJ"), 20) +
-                QStringLiteral(" - Insc.Est./RG : ") + v("INSCREST"));
-        r.linha(QStringLiteral("Nome fantasia : ") + esq(v("NOMEFAN"), 60) + QStringLiteral(" - e-mail : ") + v("EMAIL"));
+        r.linha(v.linha().t("Cliente : ").campo(codcli, 6).t(" - ").esq(v[razao].left(68), 68)
+                    .t(" - CNPJ/CPF : ").campo(cnpj, 20).t(" - Insc.Est./RG : ").campo(inscrest));
+        r.linha(v.linha().t("Nome fantasia : ").campo(nomefan, 60).t(" - e-mail : ").campo(email));
         r.negrito(QStringLiteral("Endereco Administrativo : "));
-        blocoEnderecoCliente(r, v, QStringLiteral("1"));
+        blocoEnderecoCliente(r, v, administrativo);
         r.negrito(QStringLiteral("Endereco para Faturamento : "));
-        blocoEnderecoCliente(r, v, QStringLiteral("2"));
+        blocoEnderecoCliente(r, v, faturamento);
         r.negrito(QStringLiteral("Informacoes bancarias : "));
-        r.linha(QStringLiteral("Banco : ") + esq(v("BANCO"), 20) + QStringLiteral(" - Agencia : ") + esq(v("AGENCIA"), 10) +
-                QStringLiteral(" - Conta Corrente : ") + v("CONTAC"));
-        r.linha(QStringLiteral("Valor da hora : ") + esq(dinheiro(v("VALOR")), 10) +
-                QStringLiteral(" - Situacao do cliente : ") + esq(v("SITUACAO"), 10) +
-                QStringLiteral(" - Data da ultima alteracao : ") + v("DATA"));
+        r.linha(v.linha().t("Banco : ").campo(banco, 20).t(" - Agencia : ").campo(agencia, 10)
+                    .t(" - Conta Corrente : ").campo(contac));
+        r.linha(v.linha().t("Valor da hora : ").esq(dinheiro(v[valor]), 10).t(" - Situacao do cliente : ")
+                    .campo(situacao, 10).t(" - Data da ultima alteracao : ").campo(data));
         r.regua();
         r.depoisDoRegistro();
     }
@@ -64,26 +89,30 @@ void textoMotociclistas(RelatorioTexto &r, Contexto &ctx)
     r.cabecalho(QStringLiteral("L I S T A G E M  D E  M O T O C I C L I S T A S"), 16);
     r.regua();
     r.paginacao(7, 7);
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
+    Leitura v{*ctx.linhas};
+    const int cod = v("COD"), nome = v("NOME"), cpf = v("CPF"), rg = v("RG"), cnh = v("CNH"),
+              categoria = v("CATEGORIA"), endereco = v("ENDERECO"), bairro = v("BAIRRO"), cidade = v("CIDADE"),
+              uf = v("UF"), cep = v("CEP"), ddd1 = v("DDD1"), telefone1 = v("TELEFONE1"), tipotel1 = v("TIPOTEL1"),
+              ddd2 = v("DDD2"), telefone2 = v("TELEFONE2"), tipotel2 = v("TIPOTEL2"), marca = v("MARCA"),
+              modelo = v("MODELO"), ano = v("ANO"), placa = v("PLACA"), dtnasc = v("DTNASC"),
+              observacao = v("OBSERVACAO"), valor = v("VALOR"), salario = v("SALARIO"), situacao = v("SITUACAO"),
+              data = v("DATA");
+    while (v.l.proximo()) {
         r.antesDoRegistro();
-        r.linha(QStringLiteral("Motoboy: ") + esq(v("COD"), 6) + QStringLiteral(" - ") + esq(v("NOME"), 60) +
-                QStringLiteral(" - CPF: ") + esq(v("CPF"), 18) + QStringLiteral(" - RG: ") + esq(v("RG"), 20) +
-                QStringLiteral(" - No. da CNH: ") + esq(v("CNH"), 15) + QStringLiteral(" - Categoria: ") + v("CATEGORIA"));
-        r.linha(QStringLiteral("End.: ") + esq(v("ENDERECO"), 60) + QStringLiteral(" - Bairro: ") + esq(v("BAIRRO"), 30) +
-                QStringLiteral(" - Cid.: ") + esq(v("CIDADE"), 30) + QStringLiteral(" - UF: ") + v("UF"));
-        r.linha(QStringLiteral("CEP : ") + esq(v("CEP"), 9) + QStringLiteral(" - Telefone1 : (") + esq(v("DDD1"), 2) +
-                QStringLiteral(") ") + esq(v("TELEFONE1"), 9) + QStringLiteral(" - Tipo Fone : ") + esq(v("TIPOTEL1"), 7) +
-                QStringLiteral(" - Telefone2 : (") + esq(v("DDD2"), 2) + QStringLiteral(") ") + esq(v("TELEFONE2"), 9) +
-                QStringLiteral(" - Tipo Fone : ") + v("TIPOTEL2"));
-        r.linha(QStringLiteral("Marca : ") + esq(v("MARCA"), 20) + QStringLiteral(" - Modelo : ") + esq(v("MODELO"), 20) +
-                QStringLiteral(" - Ano :") + esq(v("ANO"), 9) + QStringLiteral(" - Placa : ") + v("PLACA"));
-        r.linha(QStringLiteral("Dt. Nasc. : ") + esq(v("DTNASC"), 10) + QStringLiteral(" - Observacao : ") +
-                esq(v("OBSERVACAO"), 30) + QStringLiteral(" - Valor da hora : ") + esq(dinheiro(v("VALOR")), 10) +
-                QStringLiteral(" - Salario : ") + esq(dinheiro(v("SALARIO")), 10) +
-                QStringLiteral(" - Situacao do cliente : ") + esq(v("SITUACAO"), 10) +
-                QStringLiteral(" - Data da ultima alteracao: ") + v("DATA"));
+        r.linha(v.linha().t("Motoboy: ").campo(cod, 6).t(" - ").campo(nome, 60).t(" - CPF: ").campo(cpf, 18)
+                    .t(" - RG: ").campo(rg, 20).t(" - No. da CNH: ").campo(cnh, 15).t(" - Categoria: ")
+                    .campo(categoria));
+        r.linha(v.linha().t("End.: ").campo(endereco, 60).t(" - Bairro: ").campo(bairro, 30).t(" - Cid.: ")
+                    .campo(cidade, 30).t(" - UF: ").campo(uf));
+        r.linha(v.linha().t("CEP : ").campo(cep, 9).t(" - Telefone1 : (").campo(ddd1, 2).t(") ")
+                    .campo(telefone1, 9).t(" - Tipo Fone : ").campo(tipotel1, 7).t(" - Telefone2 : (")
+                    .campo(ddd2, 2).t(") ").campo(telefone2, 9).t(" - Tipo Fone : ").campo(tipotel2));
+        r.linha(v.linha().t("Marca : ").campo(marca, 20).t(" - Modelo : ").campo(modelo, 20).t(" - Ano :")
+                    .campo(ano, 9).t(" - Placa : ").campo(placa));
+        r.linha(v.linha().t("Dt. Nasc. : ").campo(dtnasc, 10).t(" - Observacao : ").campo(observacao, 30)
+                    .t(" - Valor da hora : ").esq(dinheiro(v[valor]), 10).t(" - Salario : ")
+                    .esq(dinheiro(v[salario]), 10).t(" - Situacao do cliente : ").campo(situacao, 10)
+                    .t(" - Data da ultima alteracao: ").campo(data));
         r.regua();
         r.depoisDoRegistro();
     }
@@ -98,12 +127,12 @@ void textoCodigoDescricao(RelatorioTexto &r, Contexto &ctx, const QString &titul
     r.cabecalho(titulo, espacos);
     r.regua();
     r.paginacao(50, 56);
-    Linhas &l = *ctx.linhas;
-    const Linha v{l};
-    while (l.proximo()) {
+    Leitura v{*ctx.linhas};
+    const int pCod = v(cod), pDesc = v(desc), pData = v(data);
+    while (v.l.proximo()) {
         r.antesDoRegistro();
-        r.linha(QStringLiteral("Codigo : ") + esq(v(cod), 6) + QStringLiteral(" - ") + esq(v(desc), 45) +
-                QStringLiteral(" - Data da ultima alteracao : ") + v(data));
+        r.linha(v.linha().t("Codigo : ").campo(pCod, 6).t(" - ").campo(pDesc, 45)
+                    .t(" - Data da ultima alteracao : ").campo(pData));
         r.regua();
         r.depoisDoRegistro();
     }

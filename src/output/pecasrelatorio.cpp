@@ -32,6 +32,14 @@ Montagem &Montagem::esq(const QString &v, int largura)
     return *this;
 }
 
+Montagem &Montagem::campo(int posicao, int largura)
+{
+    const qsizetype fim = m_s.size() + largura;
+    m_linhas->acrescentarEm(posicao, m_s);
+    if (m_s.size() < fim) m_s.resize(fim, QLatin1Char(' '));
+    return *this;
+}
+
 Montagem &Montagem::dir(const QString &v, int largura)
 {
     if (v.size() < largura) m_s.resize(m_s.size() + largura - v.size(), QLatin1Char(' '));

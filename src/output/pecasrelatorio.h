@@ -7,37 +7,79 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <QVector>
 
 // Peças comuns aos relatórios operacionais (caixa, motoboy, ordens,
 // totalizador) nos três motores.
 namespace saida::rel {
 
-// Campo da linha corrente pelo nome (u"Data": o nome não é copiado a cada linha).
-struct Campo {
-    const Linhas &l;
+// Campo da linha corrente pelo nome, sempre um literal (u"Data" ou "Data"):
+// a posição de cada nome é achada na primeira linha e guardada pelo endereço
+// do literal; as outras linhas leem pela posição, sem procurar o nome.
+class Campo {
+public:
+    explicit Campo(Linhas &l) : m_l(l) {}
     QString operator()(const char16_t *nome) const
     {
-        return l.texto(QString::fromRawData(reinterpret_cast<const QChar *>(nome),
-                                            qsizetype(std::char_traits<char16_t>::length(nome))));
+        return m_l.textoEm(posicao(nome, [nome] {
+            return QString::fromRawData(reinterpret_cast<const QChar *>(nome),
+                                        qsizetype(std::char_traits<char16_t>::length(nome)));
+        }));
     }
+    QString operator()(const char *nome) const
+    {
+        return m_l.textoEm(posicao(nome, [nome] { return QString(QLatin1String(nome)); }));
+    }
+
+private:
+    template <typename Nome>
+    int posicao(const void *literal, Nome nome) const
+    {
+        for (const auto &[chave, pos] : m_posicoes)
+            if (chave == literal) return pos;
+        const int pos = m_l.posicao(nome());
+        m_posicoes.emplace_back(literal, pos);
+        return pos;
+    }
+
+    Linhas &m_l;
+    mutable std::vector<std::pair<const void *, int>> m_posicoes;
 };
 
 // Uma linha de texto montada no lugar: textos fixos e valores em colunas de
 // largura dada (esq, dir), sem cópias intermediárias.
 class Montagem {
 public:
-    Montagem() { m_s.reserve(200); }
+    // Com as linhas, campo() lê o campo da linha corrente pela posição.
+    explicit Montagem(const Linhas *linhas = nullptr) : m_linhas(linhas) { m_s.reserve(200); }
     Montagem &t(const char *fixo)  // texto fixo, só ASCII
     {
         m_s += QLatin1String(fixo);
         return *this;
     }
+    Montagem &t(const QString &valor)  // valor inteiro, sem coluna
+    {
+        m_s += valor;
+        return *this;
+    }
+    // Recomeça a linha guardando o espaço já reservado: quem monta uma
+    // linha por registro não paga uma alocação a cada uma.
+    Montagem &limpar()
+    {
+        m_s.resize(0);
+        return *this;
+    }
     Montagem &esq(const QString &v, int largura);
     Montagem &dir(const QString &v, int largura);
+    // Campo da linha corrente (posição de Linhas::posicao) escrito direto no
+    // texto e completado com espaços até a largura.
+    Montagem &campo(int posicao, int largura = 0);
     operator const QString &() const { return m_s; }
 
 private:
+    const Linhas *m_linhas;
     QString m_s;
 };
 

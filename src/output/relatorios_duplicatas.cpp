@@ -53,11 +53,6 @@ const Membro k4b_02{Emitidas, true, "Relatorio de Duplicatas/Faturas Emitidas po
                     "RELATORIO DE DUPLICATAS/FATURAS EMITIDAS POR PERIODO", "Duplicatas emitidas por  cliente",
                     "DUPLICATAS EMITIDAS POR CLIENTE"};
 
-struct Linha {
-    const Linhas &l;
-    QString operator()(const char *campo) const { return l.texto(QLatin1String(campo)); }
-};
-
 QString clienteTela(const Contexto &ctx)
 {
     return u("Cliente : ") + codigoNome(ctx);
@@ -81,7 +76,7 @@ void texto(RelatorioTexto &r, Contexto &ctx, const Membro &m)
                         u("| Valor Parcela | Parcela |");
     r.paginacao(m.cliente ? 43 : 45, m.cliente ? 49 : 51, [cabecalho](RelatorioTexto &t) { t.linha(cabecalho); });
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
         r.antesDoRegistro();
@@ -114,7 +109,7 @@ void html(RelatorioHtml &r, Contexto &ctx, const Membro &m)
     cols.append({u("Parcela"), 60});
     r.abrirTabela(m.cliente ? 300 : 800, cols);
     Linhas &l = *ctx.linhas;
-    const Linha v{l};
+    const Campo v{l};
     double total = 0;
     while (l.proximo()) {
         QStringList c{v(e.campoData), v("DUPLICATA")};

@@ -187,6 +187,10 @@ public:
     {
     }
     QString texto(const QString &campo) const override;
+    // Pelo nome, como a versão comum: um campo calculado não tem posição na consulta.
+    int posicao(const QString &campo) override { return saida::Linhas::posicao(campo); }
+    QString textoEm(int posicao) const override { return saida::Linhas::textoEm(posicao); }
+    void acrescentarEm(int posicao, QString &destino) const override { destino += textoEm(posicao); }
 
 private:
     QHash<QString, Calculo> m_calculos;

@@ -77,6 +77,34 @@ TEST_P(ConsultaOrdens, ConsultaSemLinhas)
     EXPECT_FALSE(q.proximo());
 }
 
+// Pela posição (achada uma vez) cada campo sai igual ao lido pelo nome, em
+// todos os tipos, vazio e acentuado; acrescentar escreve depois do que já há.
+TEST_P(ConsultaOrdens, PosicaoLeIgualAoNome)
+{
+    incluir(T("tbordem"), {{T("COMANDA"), T("0000000006")}, {T("DATA"), T("02/02/2008")}, {T("CODCLI"), T("ção€")}});
+    dados::Consulta q(*banco, T("tbordem"));
+    q.ordenarPor(T("Comanda"));
+    const QVector<dados::DefCampo> &campos = q.def().campos;
+    q.abrir();
+    int linhas = 0;
+    bool acentuado = false;
+    while (q.proximo()) {
+        ++linhas;
+        for (const dados::DefCampo &c : campos) {
+            const int p = q.posicao(c.nome.toLower());
+            const QString peloNome = q.texto(c.nome);
+            EXPECT_EQ(q.texto(p), peloNome) << c.nome.toStdString();
+            QString destino = T("x|");
+            q.acrescentar(p, destino);
+            EXPECT_EQ(destino, T("x|") + peloNome) << c.nome.toStdString();
+            acentuado = acentuado || peloNome == T("ção€");
+        }
+    }
+    EXPECT_EQ(linhas, 6);
+    EXPECT_TRUE(acentuado);
+    EXPECT_THROW(q.posicao(T("NAOEXISTE")), dados::ErroDados);
+}
+
 TEST_P(ConsultaOrdens, EntradasInvalidasRecusadas)
 {
     dados::Consulta q(*banco, T("tbordem"));

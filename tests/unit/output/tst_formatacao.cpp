@@ -93,6 +93,32 @@ TEST(Codificacao, Windows1252ComTrocaDoQueNaoExiste)
     EXPECT_EQ(paraWindows1252(QString(QChar(0x81))), QByteArray("?"));
 }
 
+// Textos longos passam de oito em oito caracteres enquanto são ASCII: um
+// caractere de fora em qualquer posição (no bloco, na sobra do fim) sai
+// como o da tabela, e o resto da linha continua certo.
+TEST(Codificacao, Windows1252EmTextoLongoEmQualquerPosicao)
+{
+    const QString base = U("Cliente : 000001 - \x0fRAZAO");
+    const QByteArray baseBytes = base.toLatin1();
+    EXPECT_EQ(paraWindows1252(base), baseBytes);
+    const struct {
+        char16_t c;
+        char byte;
+    } casos[] = {{u'é', '\xe9'}, {u'€', '\x80'}, {u'中', '?'}, {char16_t(0x81), '?'}, {u'\x7f', '\x7f'}};
+    for (const auto &caso : casos) {
+        for (int i = 0; i < base.size(); ++i) {
+            QString s = base;
+            s[i] = QChar(caso.c);
+            QByteArray esperado = baseBytes;
+            esperado[i] = caso.byte;
+            EXPECT_EQ(paraWindows1252(s), esperado) << i << " " << int(caso.c);
+        }
+    }
+    QByteArray destino("\x0f");
+    acrescentar1252(destino, base);
+    EXPECT_EQ(destino, "\x0f" + baseBytes);
+}
+
 // A tabela própria concorda com o conversor do Qt em todo o plano básico;
 // onde o conversor não acha o caractere, só as 27 posições 0x80-0x9F da
 // página podem sair diferentes de "?".
