@@ -136,7 +136,9 @@ void JanelaPrevia::imprimir()
     impressora.setPageLayout(m_rel.pagina.layout());
     impressora.setDocName(m_rel.titulo);
     QPrintDialog dialogo(&impressora, this);
-    dialogo.setMinMax(1, m_folhas.paginas());
+    // O relatório é desenhado de novo inteiro na impressora: um intervalo de
+    // páginas escolhido aqui seria ignorado, então não é oferecido.
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogo.exec() != QDialog::Accepted) return;
     try {
         grafico::desenhar(m_rel, m_linhas, impressora, m_momento);
