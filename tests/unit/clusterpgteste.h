@@ -34,4 +34,17 @@ protected:
     ClusterPg *pg = nullptr;
 };
 
+// O mesmo, com um banco novo e vazio no cluster para cada teste (conexao).
+class TesteComBancoPg : public TesteComPg {
+protected:
+    void SetUp() override
+    {
+        TesteComPg::SetUp();
+        if (!pg) return;
+        conexao = pg->novoBanco();
+        ASSERT_FALSE(conexao.isEmpty()) << pg->erro().toStdString();
+    }
+    QString conexao;
+};
+
 } // namespace testes

@@ -43,17 +43,7 @@ QString erroAoAbrir(const QString &conexao, dados::ErroDados::Tipo *tipo = nullp
     return {};
 }
 
-class Servidor : public testes::TesteComPg {
-protected:
-    void SetUp() override
-    {
-        TesteComPg::SetUp();
-        if (!pg) return;
-        conexao = pg->novoBanco();
-        ASSERT_FALSE(conexao.isEmpty()) << pg->erro().toStdString();
-    }
-    QString conexao;
-};
+class Servidor : public testes::TesteComBancoPg {};
 
 // Cada banco que o programa não pode usar é recusado com a explicação e fica
 // como estava.

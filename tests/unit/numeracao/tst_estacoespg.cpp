@@ -17,15 +17,13 @@
 
 namespace {
 
-class Estacoes : public testes::TesteComPg {
+class Estacoes : public testes::TesteComBancoPg {
 protected:
     void SetUp() override
     {
-        TesteComPg::SetUp();
-        if (!pg) return;
+        TesteComBancoPg::SetUp();
+        if (!pg || HasFatalFailure()) return;
         ASSERT_TRUE(pasta.isValid());
-        conexao = pg->novoBanco();
-        ASSERT_FALSE(conexao.isEmpty()) << pg->erro().toStdString();
         // O esquema é criado aqui, antes das estações.
         dm = std::make_unique<TDataModule1>(pasta.filePath(QStringLiteral("teste")), dados::Servidor{conexao});
         entrega = std::make_unique<acesso::Entrega>(*dm);
@@ -84,7 +82,6 @@ protected:
     }
 
     QTemporaryDir pasta;
-    QString conexao;
     std::unique_ptr<TDataModule1> dm;
     std::unique_ptr<acesso::Entrega> entrega;
 };

@@ -48,14 +48,12 @@ QString plano(dados::BancoDados &b, const QString &sql)
 
 }  // namespace
 
-class IndicesServidor : public testes::TesteComPg {
+class IndicesServidor : public testes::TesteComBancoPg {
 protected:
     void SetUp() override
     {
-        TesteComPg::SetUp();
-        if (!pg) return;
-        conexao = pg->novoBanco();
-        ASSERT_FALSE(conexao.isEmpty()) << pg->erro().toStdString();
+        TesteComBancoPg::SetUp();
+        if (!pg || HasFatalFailure()) return;
         abrir();
     }
     void abrir()
@@ -64,7 +62,6 @@ protected:
         banco = std::make_unique<dados::BancoDados>(dados::Servidor{conexao}, dados::tabelas());
     }
 
-    QString conexao;
     std::unique_ptr<dados::BancoDados> banco;
 };
 
